@@ -1,0 +1,48 @@
+# Builds the page with npm and Vite, then packs every built file into C++ for the executable.
+
+find_program(NODE_EXECUTABLE node REQUIRED)
+find_program(NPM_EXECUTABLE npm REQUIRED)
+
+set(PAGE_DIR ${CMAKE_SOURCE_DIR}/page)
+set(PAGE_DIST ${CMAKE_BINARY_DIR}/page-dist)
+set(PAGE_GENERATED ${CMAKE_BINARY_DIR}/generated)
+
+file(GLOB_RECURSE PAGE_SOURCES CONFIGURE_DEPENDS
+  ${PAGE_DIR}/*.ts ${PAGE_DIR}/*.tsx ${PAGE_DIR}/*.css ${PAGE_DIR}/*.json ${PAGE_DIR}/*.html
+  ${PAGE_DIR}/*.svg ${PAGE_DIR}/*.woff ${PAGE_DIR}/*.woff2 ${PAGE_DIR}/*.mjs ${PAGE_DIR}/*.js)
+list(FILTER PAGE_SOURCES EXCLUDE REGEX "/node_modules/|/dist/|\\.test\\.tsx?$")
+
+# npm ci runs again only when the lock file changes.
+add_custom_command(
+  OUTPUT ${CMAKE_BINARY_DIR}/page-npm.stamp
+  COMMAND ${NPM_EXECUTABLE} ci --no-audit --no-fund --loglevel=error
+  COMMAND ${CMAKE_COMMAND} -E touch ${CMAKE_BINARY_DIR}/page-npm.stamp
+  DEPENDS ${PAGE_DIR}/package-lock.json ${PAGE_DIR}/package.json
+  WORKING_DIRECTORY ${PAGE_DIR}
+  COMMENT "Installing the page's npm dependencies"
+  VERBATIM)
+
+add_custom_command(
+  OUTPUT ${PAGE_DIST}/index.html
+  COMMAND ${NODE_EXECUTABLE} node_modules/vite/bin/vite.js build --logLevel warn --outDir ${PAGE_DIST} --emptyOutDir
+  DEPENDS ${CMAKE_BINARY_DIR}/page-npm.stamp ${PAGE_SOURCES}
+  WORKING_DIRECTORY ${PAGE_DIR}
+  COMMENT "Building the page"
+  VERBATIM)
+
+file(GLOB INJECTED_SCRIPTS CONFIGURE_DEPENDS ${CMAKE_SOURCE_DIR}/host/startup/scripts/*.js)
+add_custom_command(
+  OUTPUT ${PAGE_GENERATED}/embedded_assets.cpp ${PAGE_GENERATED}/embedded_assets_blob.S
+         ${PAGE_GENERATED}/embedded_assets.bin
+  COMMAND ${NODE_EXECUTABLE} ${CMAKE_SOURCE_DIR}/tools/pack-assets.mjs
+          --dist ${PAGE_DIST} --scripts ${CMAKE_SOURCE_DIR}/host/startup/scripts --out ${PAGE_GENERATED}
+  DEPENDS ${PAGE_DIST}/index.html ${INJECTED_SCRIPTS} ${CMAKE_SOURCE_DIR}/tools/pack-assets.mjs
+          ${CMAKE_SOURCE_DIR}/tools/perfect-hash.mjs
+  COMMENT "Packing the page into the executable"
+  VERBATIM)
+
+set_source_files_properties(${PAGE_GENERATED}/embedded_assets_blob.S PROPERTIES
+  OBJECT_DEPENDS ${PAGE_GENERATED}/embedded_assets.bin)
+add_library(inkharbor_assets STATIC
+  ${PAGE_GENERATED}/embedded_assets.cpp ${PAGE_GENERATED}/embedded_assets_blob.S)
+target_include_directories(inkharbor_assets PUBLIC ${CMAKE_SOURCE_DIR}/host)

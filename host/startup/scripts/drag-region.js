@@ -1,0 +1,25 @@
+// Lets the page's title bars move the window: a primary press directly on an element marked
+// data-drag-region starts a move, and the second press of a double click toggles maximize.
+(() => {
+  const handler = window.webkit.messageHandlers.inkharbor;
+  const windowOp = (name) => handler.postMessage(JSON.stringify({ kind: 'window', name, args: null }));
+  const clickableTags = new Set(['A', 'BUTTON', 'INPUT', 'SELECT', 'TEXTAREA', 'LABEL', 'SUMMARY', 'OPTION']);
+  const clickableRoles = new Set(['button', 'link', 'menuitem', 'tab', 'checkbox', 'radio', 'switch', 'option']);
+  const isClickable = (element) => {
+    if (clickableTags.has(element.tagName) || element.isContentEditable) return true;
+    const tabIndex = element.getAttribute('tabindex');
+    if (tabIndex !== null && tabIndex.trim() !== '-1') return true;
+    return clickableRoles.has(element.getAttribute('role') || '');
+  };
+  const isDragRegion = (element) => element.hasAttribute('data-drag-region');
+  document.addEventListener('mousedown', (event) => {
+    if (event.button !== 0 || !(event.target instanceof Element)) return;
+    for (let element = event.target; element; element = element.parentElement) {
+      if (isDragRegion(element)) break;
+      if (isClickable(element)) return;
+    }
+    if (!isDragRegion(event.target)) return;
+    event.preventDefault();
+    windowOp(event.detail === 2 ? 'toggle_maximize' : 'start_dragging');
+  });
+})();
