@@ -8,10 +8,8 @@ void bindCommands(Dispatcher& dispatcher, const HostServices& services) {
     window->showOnce();
     return nlohmann::json(nullptr);
   });
-}
-
-SaveBytesHandler bindSaveBytes(const HostServices&) {
-  return [](SaveBytesRequest, Reply reply) { reply(fail("command save_bytes is not available")); };
+  bindStorageCommands(dispatcher, services);
+  bindRelayCommands(dispatcher, services);
 }
 
 }  // namespace inkharbor

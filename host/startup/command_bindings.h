@@ -1,5 +1,7 @@
 #pragma once
-// Binds every command of the table to the code that performs it.
+// Binds every command of the table to the code that performs it. Each group of commands has its
+// own binding file: bind_storage.cpp (data directory, library, files and the desktop opener)
+// and bind_relay.cpp (the centre relay); app_ready is bound in command_bindings.cpp.
 
 #include "commands/dispatcher.h"
 #include "commands/worker_pool.h"
@@ -16,6 +18,9 @@ struct HostServices {
 };
 
 void bindCommands(Dispatcher& dispatcher, const HostServices& services);
+
+void bindStorageCommands(Dispatcher& dispatcher, const HostServices& services);
 SaveBytesHandler bindSaveBytes(const HostServices& services);
+void bindRelayCommands(Dispatcher& dispatcher, const HostServices& services);
 
 }  // namespace inkharbor
