@@ -12,10 +12,11 @@ file(GLOB_RECURSE PAGE_SOURCES CONFIGURE_DEPENDS
   ${PAGE_DIR}/*.svg ${PAGE_DIR}/*.woff ${PAGE_DIR}/*.woff2 ${PAGE_DIR}/*.mjs ${PAGE_DIR}/*.js)
 list(FILTER PAGE_SOURCES EXCLUDE REGEX "/node_modules/|/dist/|\\.test\\.tsx?$")
 
-# npm ci runs again only when the lock file changes.
+# npm ci runs again only when the lock file is newer than what node_modules holds, so several
+# build directories can share one page folder without reinstalling under each other.
 add_custom_command(
   OUTPUT ${CMAKE_BINARY_DIR}/page-npm.stamp
-  COMMAND ${NPM_EXECUTABLE} ci --no-audit --no-fund --loglevel=error
+  COMMAND sh -c "[ node_modules/.package-lock.json -nt package-lock.json ] || ${NPM_EXECUTABLE} ci --no-audit --no-fund --loglevel=error"
   COMMAND ${CMAKE_COMMAND} -E touch ${CMAKE_BINARY_DIR}/page-npm.stamp
   DEPENDS ${PAGE_DIR}/package-lock.json ${PAGE_DIR}/package.json
   WORKING_DIRECTORY ${PAGE_DIR}
