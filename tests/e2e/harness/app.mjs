@@ -1,0 +1,61 @@
+// Launches the real executable under WebKitWebDriver with a data directory of its own, and
+// tears everything down afterwards.
+import { mkdtempSync, rmSync } from 'node:fs';
+import { tmpdir } from 'node:os';
+import { dirname, join, resolve } from 'node:path';
+import { fileURLToPath } from 'node:url';
+import { Session, request, startDriver } from './webdriver.mjs';
+
+const repository = resolve(dirname(fileURLToPath(import.meta.url)), '../../..');
+
+export const executablePath = process.env.INKHARBOR_EXE ?? join(repository, 'build', 'inkharbor-writer');
+
+export function scratchDir(prefix = 'ihw-e2e-') {
+  return mkdtempSync(join(tmpdir(), prefix));
+}
+
+// Options: dataDir (a fresh one by default), args (extra command-line arguments), env.
+export async function launchApp({ dataDir, args = [], env = {} } = {}) {
+  const ownDataDir = !dataDir;
+  const dir = dataDir ?? scratchDir();
+  const driver = await startDriver({
+    ...process.env,
+    INKHARBOR_WRITER_DIR: dir,
+    XDG_DATA_HOME: join(dir, 'xdg-data'),
+    XDG_CONFIG_HOME: join(dir, 'xdg-config'),
+    ...env,
+  });
+  const launchedAt = Date.now();
+  let created;
+  try {
+    created = await request(driver.base, 'POST', '/session', {
+      capabilities: {
+        alwaysMatch: {
+          'webkitgtk:browserOptions': { binary: executablePath, args: ['--automation', ...args] },
+        },
+      },
+    });
+  } catch (error) {
+    driver.process.kill('SIGKILL');
+    throw new Error(`${error.message}\n${driver.stderr()}`);
+  }
+  const session = new Session(driver.base, created.sessionId);
+  return {
+    session,
+    dataDir: dir,
+    launchedAt,
+    async close() {
+      try {
+        await session.call('DELETE', '');
+      } catch {
+        // The window may already be gone.
+      }
+      driver.process.kill('SIGTERM');
+      await new Promise((done) => {
+        if (driver.process.exitCode !== null) done();
+        else driver.process.once('exit', done);
+      });
+      if (ownDataDir) rmSync(dir, { recursive: true, force: true });
+    },
+  };
+}

@@ -1,0 +1,91 @@
+// The frame every screen lives in: the window appears once the page is ready, commands answer
+// by name, and the page cannot run foreign scripts or leave its origin.
+import assert from 'node:assert/strict';
+import { createServer } from 'node:http';
+import { after, before, describe, it } from 'node:test';
+import { launchApp } from './harness/app.mjs';
+import { screenshot, visibleWindows } from './harness/screen.mjs';
+
+const sleep = (ms) => new Promise((resolve) => setTimeout(resolve, ms));
+
+describe('the spine in the real window', () => {
+  let app;
+  let session;
+
+  before(async () => {
+    app = await launchApp();
+    session = app.session;
+  });
+  after(async () => app?.close());
+
+  it('shows the window when the page reports ready, well before the fallback', async () => {
+    const deadline = app.launchedAt + 2400;
+    while (visibleWindows().length === 0 && Date.now() < deadline + 5000) await sleep(25);
+    assert.equal(visibleWindows().length, 1);
+    assert.ok(Date.now() < deadline, 'the window was shown by app_ready, not by the 2.5 s fallback');
+    assert.equal(await session.execute('return document.visibilityState'), 'visible');
+    screenshot('spine-window');
+  });
+
+  it('answers app_ready again with null and keeps one window', async () => {
+    const answers = await session.executeAsync(
+      `return [await __inkharborHost.invoke('app_ready', {}), await __inkharborHost.invoke('app_ready')]`,
+    );
+    assert.deepEqual(answers, { value: [null, null] });
+    assert.equal(visibleWindows().length, 1);
+  });
+
+  it('brings argument errors and unknown commands to the page as error strings', async () => {
+    const missing = await session.executeAsync(`return await __inkharborHost.invoke('library_save', {})`);
+    assert.match(missing.error, /^invalid args `contents` for command `library_save`/);
+    const mistyped = await session.executeAsync(
+      `return await __inkharborHost.invoke('save_text', {kind:'txt', name:'a', text:'b', title:'t', label:'l', reveal:'true'})`,
+    );
+    assert.match(mistyped.error, /^invalid args `reveal` for command `save_text`/);
+    const unknown = await session.executeAsync(`return await __inkharborHost.invoke('format_disk', {})`);
+    assert.deepEqual(unknown, { error: 'command format_disk not found' });
+  });
+
+  it('hides the message channel from the page itself', async () => {
+    const reachable = await session.execute('return Boolean(window.webkit && window.webkit.messageHandlers && window.webkit.messageHandlers.inkharbor)');
+    assert.equal(reachable, false);
+  });
+
+  it('does not run an inline script whose hash is not listed', async () => {
+    const outcome = await session.executeAsync(`
+      let violated = false;
+      document.addEventListener('securitypolicyviolation', () => (violated = true), { once: true });
+      const script = document.createElement('script');
+      script.textContent = 'window.__foreignRan = true';
+      document.body.appendChild(script);
+      await new Promise((r) => setTimeout(r, 200));
+      return { ran: window.__foreignRan === true, violated };`);
+    assert.deepEqual(outcome, { value: { ran: false, violated: true } });
+  });
+
+  it('refuses to navigate to another origin', async () => {
+    let requests = 0;
+    const server = createServer((_, res) => {
+      requests++;
+      res.end('<p>elsewhere</p>');
+    });
+    await new Promise((done) => server.listen(0, '127.0.0.1', done));
+    const { port } = server.address();
+    try {
+      const before = await session.execute('return location.href');
+      await session.execute(`location.href = 'http://127.0.0.1:${port}/'; return null`);
+      await sleep(800);
+      const link = await session.execute(`
+        const a = document.createElement('a'); a.href = 'http://127.0.0.1:${port}/link'; a.id = 'away';
+        a.textContent = 'away'; document.body.appendChild(a); return null`);
+      void link;
+      await session.click(await session.find('#away'));
+      await sleep(800);
+      assert.equal(requests, 0);
+      assert.equal(await session.execute('return location.href'), before);
+      assert.ok(before.startsWith('inkharbor://app/'));
+    } finally {
+      server.close();
+    }
+  });
+});
