@@ -1,13 +1,16 @@
 // Runs the tests once with the default reporter on standard output and, when a path is given
 // (first argument or VITEST_JSON), the JSON report written to that file for the CI summary.
 import { spawnSync } from 'node:child_process';
-import { createRequire } from 'node:module';
 import { resolve } from 'node:path';
+import { fileURLToPath } from 'node:url';
 
 const requested = process.argv[2] ?? process.env.VITEST_JSON;
-// npm runs scripts from the package folder; a relative path means the caller's folder.
-const callerFolder = process.env.INIT_CWD ?? process.cwd();
-const vitest = createRequire(import.meta.url).resolve('vitest/vitest.mjs');
+// Under `npm run` the script starts in the package folder, so a relative path is taken from the
+// folder npm was called in; run directly, it is taken from the current folder.
+const underNpm = process.env.npm_lifecycle_event === 'test:ci' && process.env.INIT_CWD;
+const callerFolder = underNpm ? process.env.INIT_CWD : process.cwd();
+// The package does not export its command file, so it is found beside this project's scripts.
+const vitest = fileURLToPath(new URL('../node_modules/vitest/vitest.mjs', import.meta.url));
 
 const args = [vitest, 'run', '--reporter=default'];
 if (requested) {
