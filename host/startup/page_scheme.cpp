@@ -59,8 +59,17 @@ struct BodyReader {
 
   static void onChunk(GObject*, GAsyncResult* result, gpointer data) {
     auto* reader = static_cast<BodyReader*>(data);
-    GBytes* chunk = g_input_stream_read_bytes_finish(reader->stream, result, nullptr);
-    gsize size = chunk ? g_bytes_get_size(chunk) : 0;
+    GError* error = nullptr;
+    GBytes* chunk = g_input_stream_read_bytes_finish(reader->stream, result, &error);
+    if (!chunk) {
+      // A body that cannot be read is not saved in part.
+      std::unique_ptr<BodyReader> owned(reader);
+      answerJson(owned->request,
+                 fail(error ? std::string(error->message) : "the body could not be read"));
+      g_clear_error(&error);
+      return;
+    }
+    gsize size = g_bytes_get_size(chunk);
     if (size > 0) {
       reader->data.append(static_cast<const char*>(g_bytes_get_data(chunk, nullptr)), size);
       g_bytes_unref(chunk);
@@ -68,7 +77,7 @@ struct BodyReader {
         readNext(reader);
         return;
       }
-    } else if (chunk) {
+    } else {
       g_bytes_unref(chunk);
     }
     std::unique_ptr<BodyReader> owned(reader);

@@ -46,6 +46,14 @@ describe('the spine in the real window', () => {
     assert.deepEqual(unknown, { error: 'command format_disk not found' });
   });
 
+  it('refuses a raw body over 25 MiB before anything else', async () => {
+    const answer = await session.executeAsync(`
+      const response = await fetch(__inkharborHost.bytesEndpoint, {
+        method: 'POST', body: new Uint8Array(26214401), headers: { 'x-kind': 'pdf' } });
+      return await response.json();`);
+    assert.deepEqual(answer, { value: { error: 'file_too_large' } });
+  });
+
   it('hides the message channel from the page itself', async () => {
     const reachable = await session.execute('return Boolean(window.webkit && window.webkit.messageHandlers && window.webkit.messageHandlers.inkharbor)');
     assert.equal(reachable, false);
