@@ -1,6 +1,7 @@
 #include "startup/application.h"
 
 #include <cstdio>
+#include <cstdlib>
 #include <memory>
 
 #include "commands/dispatcher.h"
@@ -38,12 +39,21 @@ std::string webStorageDir() {
   return dir ? (dir.value() / "webview").string() : std::string();
 }
 
+// Tests that prove the window waits for the page lengthen the fallback; only automation runs,
+// which exist for tests alone, may do so.
+std::chrono::milliseconds showFallback(const CommandLine& commandLine) {
+  const char* configured = std::getenv("INKHARBOR_WRITER_SHOW_FALLBACK_MS");
+  if (!commandLine.automation || !configured) return std::chrono::milliseconds(2500);
+  return std::chrono::milliseconds(std::strtol(configured, nullptr, 10));
+}
+
 void activate(GtkApplication* gtkApp, Application* app) {
   if (app->window) {
     app->window->present();
     return;
   }
-  HostWindowOptions options{app->commandLine.automation, webStorageDir()};
+  HostWindowOptions options{app->commandLine.automation, webStorageDir(),
+                            showFallback(app->commandLine)};
   HostServices services{&app->commandLine, &app->pool, postToMainLoop(), nullptr};
   app->window =
       std::make_unique<HostWindow>(gtkApp, options, app->dispatcher, bindSaveBytes(services));

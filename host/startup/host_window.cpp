@@ -60,8 +60,8 @@ HostWindow::HostWindow(GtkApplication* app, const HostWindowOptions& options,
   g_signal_connect(window_, "destroy", G_CALLBACK(onDestroy), this);
 
   // The page reports when its splash is painted; if it never does, show the window anyway.
-  std::thread([this] {
-    std::this_thread::sleep_for(std::chrono::milliseconds(2500));
+  std::thread([this, delay = options.showFallback] {
+    std::this_thread::sleep_for(delay);
     showOnce();
   }).detach();
 }

@@ -5,6 +5,7 @@
 #include <gtk/gtk.h>
 #include <webkit2/webkit2.h>
 
+#include <chrono>
 #include <functional>
 #include <string>
 
@@ -18,6 +19,8 @@ struct HostWindowOptions {
   bool automation = false;
   // Where the web view keeps local storage; empty for an ephemeral store.
   std::string storageDir;
+  // How long a page that never reports ready keeps the window hidden.
+  std::chrono::milliseconds showFallback{2500};
 };
 
 using SaveBytesHandler = std::function<void(SaveBytesRequest, Reply)>;

@@ -13,16 +13,16 @@ describe('the spine in the real window', () => {
   let session;
 
   before(async () => {
-    app = await launchApp();
+    // With the fallback a minute away, a visible window can only come from the page's app_ready.
+    app = await launchApp({ env: { INKHARBOR_WRITER_SHOW_FALLBACK_MS: '60000' } });
     session = app.session;
   });
   after(async () => app?.close());
 
-  it('shows the window when the page reports ready, well before the fallback', async () => {
-    const deadline = app.launchedAt + 2400;
-    while (visibleWindows().length === 0 && Date.now() < deadline + 5000) await sleep(25);
+  it('shows the window when the page reports ready', async () => {
+    const deadline = Date.now() + 20000;
+    while (visibleWindows().length === 0 && Date.now() < deadline) await sleep(25);
     assert.equal(visibleWindows().length, 1);
-    assert.ok(Date.now() < deadline, 'the window was shown by app_ready, not by the 2.5 s fallback');
     assert.equal(await session.execute('return document.visibilityState'), 'visible');
     screenshot('spine-window');
   });
@@ -94,6 +94,21 @@ describe('the spine in the real window', () => {
       assert.ok(before.startsWith('inkharbor://app/'));
     } finally {
       server.close();
+    }
+  });
+});
+
+describe('the delayed show', () => {
+  it('shows the window on its own when the page is slow to report ready', async () => {
+    // A fallback shorter than the page's start proves the host shows the window by itself.
+    const app = await launchApp({ env: { INKHARBOR_WRITER_SHOW_FALLBACK_MS: '1' } });
+    try {
+      assert.equal(visibleWindows().length, 1);
+      const answer = await app.session.executeAsync(`return await __inkharborHost.invoke('app_ready', {})`);
+      assert.deepEqual(answer, { value: null });
+      assert.equal(visibleWindows().length, 1);
+    } finally {
+      await app.close();
     }
   });
 });
