@@ -1,0 +1,106 @@
+import { describe, expect, it } from 'vitest';
+import { catalog as en } from '../locales/en/index';
+import { catalog as ru } from '../locales/ru/index';
+import { catalog as uz } from '../locales/uz/index';
+import type { Catalog } from './catalog-types';
+
+const catalogs: Record<'en' | 'ru' | 'uz', Catalog> = { en, ru, uz };
+const categories = ['one', 'few', 'many', 'other'];
+
+// The one text that is empty on purpose: the blank page's paragraph has a hint but no label.
+const emptyByDesign = new Set(['templates.items.blank.sections.0.label']);
+
+function isRecord(value: unknown): value is Record<string, unknown> {
+  return typeof value === 'object' && value !== null && !Array.isArray(value);
+}
+
+function isPluralRecord(value: unknown): value is Record<string, string> {
+  return (
+    isRecord(value) &&
+    typeof value.other === 'string' &&
+    Object.keys(value).every((key) => categories.includes(key))
+  );
+}
+
+interface Leaf {
+  path: string;
+  kind: 'text' | 'plural' | 'other';
+  value: unknown;
+}
+
+/** Every leaf of a catalog with its dotted path; plural records count as one leaf. */
+function leaves(value: unknown, path = ''): Leaf[] {
+  if (typeof value === 'string') return [{ path, kind: 'text', value }];
+  if (isPluralRecord(value)) return [{ path, kind: 'plural', value }];
+  if (Array.isArray(value) || isRecord(value)) {
+    return Object.entries(value).flatMap(([key, child]) =>
+      leaves(child, path ? `${path}.${key}` : key),
+    );
+  }
+  return [{ path, kind: 'other', value }];
+}
+
+function shape(catalog: Catalog): string[] {
+  return leaves(catalog).map(({ path, kind }) => `${path}: ${kind}`);
+}
+
+function texts(catalog: Catalog): Array<[string, string]> {
+  return leaves(catalog).flatMap(({ path, kind, value }) => {
+    if (kind === 'text') return [[path, value as string] as [string, string]];
+    if (kind === 'plural') {
+      return Object.entries(value as Record<string, string>).map(
+        ([category, form]) => [`${path}.${category}`, form] as [string, string],
+      );
+    }
+    return [];
+  });
+}
+
+function pluralCategories(catalog: Catalog): Array<[string, string[]]> {
+  return leaves(catalog)
+    .filter((leaf) => leaf.kind === 'plural')
+    .map(({ path, value }) => [path, Object.keys(value as object).sort()]);
+}
+
+describe('the three catalogs', () => {
+  it('hold only texts, plural records, lists and records', () => {
+    for (const catalog of Object.values(catalogs)) {
+      expect(leaves(catalog).filter((leaf) => leaf.kind === 'other')).toEqual([]);
+    }
+  });
+
+  it.each(['ru', 'uz'] as const)('%s has the key tree of the English catalog', (code) => {
+    expect(shape(catalogs[code])).toEqual(shape(en));
+  });
+
+  it.each(['en', 'ru', 'uz'] as const)('%s has no empty text', (code) => {
+    const empty = texts(catalogs[code])
+      .filter(([path, text]) => text.trim() === '' && !emptyByDesign.has(path))
+      .map(([path]) => path);
+    expect(empty).toEqual([]);
+  });
+
+  it.each([
+    ['en', ['one', 'other']],
+    ['ru', ['few', 'many', 'one', 'other']],
+    ['uz', ['other']],
+  ] as const)('%s gives the plural categories of its grammar', (code, expected) => {
+    // A form that reads the same for every count, such as "{n} мин", may stand alone as other.
+    const wrong = pluralCategories(catalogs[code]).filter(
+      ([, found]) => found.join() !== expected.join() && found.join() !== 'other',
+    );
+    expect(wrong).toEqual([]);
+  });
+
+  it('name the languages and the product the same way everywhere', () => {
+    for (const catalog of Object.values(catalogs)) {
+      expect(catalog.lang).toEqual({ uz: 'O‘zbekcha', ru: 'Русский', en: 'English' });
+      expect(catalog.common.appName).toBe('Inkharbor Writer');
+    }
+  });
+
+  it('spell the Uzbek o‘ and g‘ with the turned comma only', () => {
+    const misspelt = texts(uz).filter(([, text]) => /[oOgG]['`ʻʼ’]/.test(text));
+    expect(misspelt).toEqual([]);
+  });
+});

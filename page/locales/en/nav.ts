@@ -1,0 +1,11 @@
+export const nav = {
+  home: 'Home',
+  drafts: 'Drafts',
+  templates: 'Structures',
+  settings: 'Settings',
+  about: 'About',
+  newSession: 'New session',
+  commands: 'Commands',
+  themeLight: 'Light theme',
+  themeDark: 'Dark theme',
+};

@@ -1,0 +1,3 @@
+export const splash = {
+  skip: 'Press any key to skip',
+};

@@ -1,0 +1,5 @@
+export const window = {
+  minimize: 'Minimise',
+  maximize: 'Maximise',
+  close: 'Close',
+};

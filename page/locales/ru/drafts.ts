@@ -1,0 +1,33 @@
+import type { Catalog } from '../../i18n/catalog-types';
+
+export const drafts: Catalog['drafts'] = {
+  title: 'Черновики',
+  subtitle: 'Всё, что вы написали, хранится на этом компьютере.',
+  search: 'Поиск по названиям и вопросам',
+  sortRecent: 'Недавно изменённые',
+  sortTitle: 'Название',
+  sortBand: 'Лучший результат',
+  openFile: 'Открыть файл .writer',
+  newSession: 'Новое занятие',
+  emptyTitle: 'Черновиков пока нет',
+  emptyBody: 'Начните занятие — черновики появятся здесь и сохранятся автоматически.',
+  noMatchTitle: 'Ничего не найдено',
+  noMatchBody: 'Попробуйте другое слово или сбросьте фильтр.',
+  clearFilter: 'Сбросить фильтр',
+  storage: {
+    one: '{n} черновик хранится на этом компьютере',
+    few: '{n} черновика хранятся на этом компьютере',
+    many: '{n} черновиков хранятся на этом компьютере',
+    other: '{n} черновика хранятся на этом компьютере',
+  },
+  storageOpen: 'Показать папку',
+  lastEdited: 'Последнее изменение',
+  menuOpen: 'Открыть',
+  menuDuplicate: 'Создать копию',
+  menuExport: 'Экспорт…',
+  menuReport: 'Последний отчёт',
+  menuDelete: 'Удалить',
+  deleted: '«{title}» удалён',
+  assessed: { one: '{n} оценка', few: '{n} оценки', many: '{n} оценок', other: '{n} оценки' },
+  notAssessed: 'Ещё не оценён',
+};

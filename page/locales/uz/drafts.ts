@@ -1,0 +1,28 @@
+import type { Catalog } from '../../i18n/catalog-types';
+
+export const drafts: Catalog['drafts'] = {
+  title: 'Qoralamalar',
+  subtitle: 'Yozganlaringizning barchasi shu kompyuterda saqlanadi.',
+  search: 'Sarlavha va savollardan qidirish',
+  sortRecent: 'Yaqinda tahrirlangan',
+  sortTitle: 'Sarlavha',
+  sortBand: 'Eng yaxshi natija',
+  openFile: '.writer faylini ochish',
+  newSession: 'Yangi mashg‘ulot',
+  emptyTitle: 'Hali qoralamalar yo‘q',
+  emptyBody: 'Mashg‘ulotni boshlang — qoralamalaringiz shu yerda paydo bo‘ladi va o‘zi saqlanadi.',
+  noMatchTitle: 'Hech narsa topilmadi',
+  noMatchBody: 'Boshqa so‘zni sinab ko‘ring yoki filtrni tozalang.',
+  clearFilter: 'Filtrni tozalash',
+  storage: { other: 'Shu kompyuterda {n} ta qoralama saqlangan' },
+  storageOpen: 'Jildni ko‘rsatish',
+  lastEdited: 'Oxirgi tahrir',
+  menuOpen: 'Ochish',
+  menuDuplicate: 'Nusxa yaratish',
+  menuExport: 'Eksport…',
+  menuReport: 'Oxirgi hisobot',
+  menuDelete: 'O‘chirish',
+  deleted: '“{title}” o‘chirildi',
+  assessed: { other: '{n} ta baholash' },
+  notAssessed: 'Hali baholanmagan',
+};

@@ -1,0 +1,13 @@
+import type { Catalog } from '../../i18n/catalog-types';
+
+export const nav: Catalog['nav'] = {
+  home: 'Bosh sahifa',
+  drafts: 'Qoralamalar',
+  templates: 'Tuzilmalar',
+  settings: 'Sozlamalar',
+  about: 'Dastur haqida',
+  newSession: 'Yangi mashg‘ulot',
+  commands: 'Buyruqlar',
+  themeLight: 'Yorug‘ mavzu',
+  themeDark: 'Qorong‘i mavzu',
+};
