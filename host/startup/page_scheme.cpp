@@ -1,8 +1,6 @@
 // Serves the page's own scheme: the embedded files, and the raw-body endpoint of `save_bytes`.
 #include <libsoup/soup.h>
 
-#include <memory>
-
 #include "startup/asset_service.h"
 #include "startup/host_window.h"
 #include "startup/page_origin.h"
@@ -42,53 +40,25 @@ void answerJson(WebKitURISchemeRequest* request, const Answer& answer) {
           "application/json", std::nullopt);
 }
 
-// Reads a request body chunk by chunk on the main loop, giving up as soon as it is larger than
-// a save may be, so an oversized body is never held in memory whole.
-struct BodyReader {
-  WebKitURISchemeRequest* request;
-  GInputStream* stream;
-  std::string data;
-  std::function<void(BodyReader&, bool tooLarge)> done;
-
-  static void start(std::unique_ptr<BodyReader> reader) { readNext(reader.release()); }
-
-  static void readNext(BodyReader* reader) {
-    g_input_stream_read_bytes_async(reader->stream, 256 * 1024, G_PRIORITY_DEFAULT, nullptr,
-                                    onChunk, reader);
-  }
-
-  static void onChunk(GObject*, GAsyncResult* result, gpointer data) {
-    auto* reader = static_cast<BodyReader*>(data);
+// Reads a request body in chunks, stopping as soon as it is larger than a save may be, so an
+// oversized body is never held in memory whole. The body of a request to the page's own scheme
+// is already in memory, so reading it does not block the main thread.
+Result<std::string> readBody(GInputStream* stream) {
+  std::string body;
+  std::string chunk(256 * 1024, '\0');
+  while (body.size() <= kMaxSaveBytes) {
     GError* error = nullptr;
-    GBytes* chunk = g_input_stream_read_bytes_finish(reader->stream, result, &error);
-    if (!chunk) {
-      // A body that cannot be read is not saved in part.
-      std::unique_ptr<BodyReader> owned(reader);
-      answerJson(owned->request,
-                 fail(error ? std::string(error->message) : "the body could not be read"));
+    gssize read = g_input_stream_read(stream, chunk.data(), chunk.size(), nullptr, &error);
+    if (read < 0) {
+      std::string why = error ? error->message : "the body could not be read";
       g_clear_error(&error);
-      return;
+      return fail(why);
     }
-    gsize size = g_bytes_get_size(chunk);
-    if (size > 0) {
-      reader->data.append(static_cast<const char*>(g_bytes_get_data(chunk, nullptr)), size);
-      g_bytes_unref(chunk);
-      if (reader->data.size() <= kMaxSaveBytes) {
-        readNext(reader);
-        return;
-      }
-    } else {
-      g_bytes_unref(chunk);
-    }
-    std::unique_ptr<BodyReader> owned(reader);
-    owned->done(*owned, owned->data.size() > kMaxSaveBytes);
+    if (read == 0) break;
+    body.append(chunk.data(), static_cast<size_t>(read));
   }
-
-  ~BodyReader() {
-    g_object_unref(stream);
-    g_object_unref(request);
-  }
-};
+  return body;
+}
 
 std::optional<std::string> headerValue(WebKitURISchemeRequest* request, const char* name) {
   SoupMessageHeaders* headers = webkit_uri_scheme_request_get_http_headers(request);
@@ -133,31 +103,30 @@ void HostWindow::serveSaveBytes(WebKitURISchemeRequest* request) {
     return;
   }
   GInputStream* stream = webkit_uri_scheme_request_get_http_body(request);
-  if (!stream) {
-    Result<SaveBytesRequest> refused = readSaveBytesRequest(
-        std::nullopt, [] { return std::string(); }, [](std::string_view) { return std::nullopt; });
-    answerJson(request, fail(refused.error()));
+  std::optional<Result<std::string>> body;
+  if (stream) {
+    body = readBody(stream);
+    g_object_unref(stream);
+  }
+  if (body && !body->ok()) {
+    // A body that cannot be read is not saved in part.
+    answerJson(request, fail(body->error()));
     return;
   }
-  auto reader = std::make_unique<BodyReader>(
-      BodyReader{WEBKIT_URI_SCHEME_REQUEST(g_object_ref(request)), stream, {}, {}});
-  reader->done = [this](BodyReader& body, bool tooLarge) {
-    WebKitURISchemeRequest* owner = body.request;
-    size_t size = tooLarge ? kMaxSaveBytes + 1 : body.data.size();
-    Result<SaveBytesRequest> parsed = readSaveBytesRequest(
-        size, [&] { return std::move(body.data); },
-        [owner](std::string_view name) { return headerValue(owner, std::string(name).c_str()); });
-    if (!parsed) {
-      answerJson(owner, fail(parsed.error()));
-      return;
-    }
-    g_object_ref(owner);
-    saveBytes_(std::move(parsed).value(), [owner](Answer answer) {
-      answerJson(owner, answer);
-      g_object_unref(owner);
-    });
-  };
-  BodyReader::start(std::move(reader));
+  std::optional<size_t> size;
+  if (body) size = body->value().size();
+  Result<SaveBytesRequest> parsed = readSaveBytesRequest(
+      size, [&] { return std::move(*body).value(); },
+      [request](std::string_view name) { return headerValue(request, std::string(name).c_str()); });
+  if (!parsed) {
+    answerJson(request, fail(parsed.error()));
+    return;
+  }
+  g_object_ref(request);
+  saveBytes_(std::move(parsed).value(), [request](Answer answer) {
+    answerJson(request, answer);
+    g_object_unref(request);
+  });
 }
 
 }  // namespace inkharbor
