@@ -7,6 +7,7 @@
 #include "commands/dispatcher.h"
 #include "commands/worker_pool.h"
 #include "datadir/data_dir.h"
+#include "relay/shared_client.h"
 #include "startup/command_bindings.h"
 #include "startup/host_window.h"
 
@@ -69,6 +70,11 @@ int runApplication(const CommandLine& commandLine) {
   g_set_application_name("Inkharbor Writer");
   if (!gtk_init_check(nullptr, nullptr)) {
     std::fputs("Inkharbor Writer could not start: the display cannot be opened\n", stderr);
+    return 1;
+  }
+  if (Result<Done> client = createSharedCentreClient(); !client) {
+    std::fprintf(stderr, "Inkharbor Writer could not start: an HTTP client: %s\n",
+                 client.error().c_str());
     return 1;
   }
   Application app;

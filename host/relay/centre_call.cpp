@@ -1,0 +1,25 @@
+#include "relay/centre_call.h"
+
+#include <future>
+
+namespace inkharbor {
+
+void performCentreCall(HttpClient& client, const CentreCall& call, CentreCallback done) {
+  Result<HttpRequest> request = prepareCentreRequest(call);
+  if (!request) return done(fail(request.error()));
+  client.send(std::move(request).value(), centreRedirectTarget,
+              [done = std::move(done)](HttpOutcome outcome) {
+                if (!outcome) return done(fail(outcome.error()));
+                done(centreAnswer(outcome.value()));
+              });
+}
+
+Result<nlohmann::json> performCentreCallAndWait(HttpClient& client, const CentreCall& call) {
+  auto promise = std::make_shared<std::promise<Result<nlohmann::json>>>();
+  std::future<Result<nlohmann::json>> answer = promise->get_future();
+  performCentreCall(client, call,
+                    [promise](Result<nlohmann::json> result) { promise->set_value(result); });
+  return answer.get();
+}
+
+}  // namespace inkharbor

@@ -1,0 +1,14 @@
+# Tests of the URL parser, the centre relay and the self-test. Included from CMakeLists.txt.
+
+add_executable(network_tests
+  body_text_test.cpp
+  relay_exchange_test.cpp
+  relay_policy_test.cpp
+  url_test.cpp
+)
+target_link_libraries(network_tests PRIVATE inkharbor_relay inkharbor_url GTest::gtest_main)
+gtest_discover_tests(network_tests DISCOVERY_TIMEOUT 60)
+
+add_test(NAME url_parser_matches_node
+  COMMAND ${NODE_EXECUTABLE} ${CMAKE_CURRENT_SOURCE_DIR}/url/compare-with-node.mjs
+          $<TARGET_FILE:url_parse_tool> 12000)
