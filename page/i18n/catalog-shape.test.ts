@@ -104,3 +104,40 @@ describe('the three catalogs', () => {
     expect(misspelt).toEqual([]);
   });
 });
+
+describe('the texts every language must word exactly so', () => {
+  it.each([
+    [
+      'common.words',
+      (m: Catalog) => m.common.words,
+      { one: '{n} word', other: '{n} words' },
+      { one: '{n} слово', few: '{n} слова', many: '{n} слов', other: '{n} слова' },
+      { other: '{n} so‘z' },
+    ],
+    [
+      'common.minutes',
+      (m: Catalog) => m.common.minutes,
+      { one: '{n} min', other: '{n} min' },
+      { other: '{n} мин' },
+      { other: '{n} daqiqa' },
+    ],
+    ['common.justNow', (m: Catalog) => m.common.justNow, 'just now', 'только что', 'hozirgina'],
+    [
+      'nav.newSession',
+      (m: Catalog) => m.nav.newSession,
+      'New session',
+      'Новое занятие',
+      'Yangi mashg‘ulot',
+    ],
+    ['settings.themeLight', (m: Catalog) => m.settings.themeLight, 'Paper', 'Бумага', 'Qog‘oz'],
+    [
+      'settings.themeDark',
+      (m: Catalog) => m.settings.themeDark,
+      'Espresso',
+      'Эспрессо',
+      'Espresso',
+    ],
+  ])('%s', (_key, pick, english, russian, uzbek) => {
+    expect([pick(en), pick(ru), pick(uz)]).toEqual([english, russian, uzbek]);
+  });
+});
