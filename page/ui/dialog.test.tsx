@@ -1,0 +1,213 @@
+import { afterEach, describe, expect, it, vi } from 'vitest';
+import { Dialog, type DialogProps } from './dialog';
+import { mount, pressKey, pressMouse, remount, unmountAll } from './test-support';
+
+type Props = Partial<DialogProps> & { onClose: () => void };
+
+/** A dialog with a text field and two buttons, the usual three regions. */
+function Form(props: Props) {
+  return (
+    <Dialog label="Rename" {...props}>
+      <div class="dialog-head">
+        <h2 class="dialog-title">Rename</h2>
+      </div>
+      <div class="dialog-body">
+        <input class="input" name="title" />
+      </div>
+      <div class="dialog-foot">
+        <button class="btn ghost">Cancel</button>
+        <button class="btn primary">Save</button>
+      </div>
+    </Dialog>
+  );
+}
+
+const panels = () => [...document.querySelectorAll<HTMLElement>('.dialog')];
+const focusedName = () => {
+  const active = document.activeElement as HTMLElement | null;
+  return active?.getAttribute('name') ?? active?.textContent ?? null;
+};
+
+/** A button outside every dialog that had the focus before one opened. */
+function opener(): HTMLButtonElement {
+  const button = document.createElement('button');
+  button.textContent = 'Open';
+  document.body.append(button);
+  button.focus();
+  return button;
+}
+
+afterEach(() => {
+  unmountAll();
+  document.body.replaceChildren();
+});
+
+describe('Dialog opening', () => {
+  it('is announced as a modal dialog named by its label', () => {
+    mount(<Form onClose={() => {}} width={420} className="rename" />);
+    const [panel] = panels();
+    expect(panel?.getAttribute('role')).toBe('dialog');
+    expect(panel?.getAttribute('aria-modal')).toBe('true');
+    expect(panel?.getAttribute('aria-label')).toBe('Rename');
+    expect(panel?.className).toBe('dialog rename');
+    expect(panel?.style.getPropertyValue('--dialog-width')).toBe('420px');
+  });
+
+  it('focuses the first control in document order', () => {
+    mount(<Form onClose={() => {}} />);
+    expect(focusedName()).toBe('title');
+  });
+
+  it('focuses an element marked for autofocus when it comes before the controls', () => {
+    mount(
+      <Dialog label="Preview" onClose={() => {}}>
+        <div tabIndex={-1} data-autofocus>
+          Preview
+        </div>
+        <button>Close</button>
+      </Dialog>,
+    );
+    expect(focusedName()).toBe('Preview');
+  });
+
+  it('skips disabled buttons and focuses the panel when nothing else can take the focus', () => {
+    mount(
+      <Dialog label="Working" onClose={() => {}}>
+        <button disabled>Wait</button>
+      </Dialog>,
+    );
+    expect(document.activeElement).toBe(panels()[0]);
+  });
+
+  it('gives the focus back to the element that had it when the dialog closes', () => {
+    const button = opener();
+    const view = mount(<Form onClose={() => {}} />);
+    expect(document.activeElement).not.toBe(button);
+    remount(view, null);
+    expect(document.activeElement).toBe(button);
+  });
+});
+
+describe('Dialog closing', () => {
+  it('closes on Escape and keeps the key from the page behind it', () => {
+    const onClose = vi.fn();
+    const behind = vi.fn();
+    window.addEventListener('keydown', behind);
+    mount(<Form onClose={onClose} />);
+    const event = pressKey('Escape');
+    window.removeEventListener('keydown', behind);
+    expect(onClose).toHaveBeenCalledOnce();
+    expect(behind).not.toHaveBeenCalled();
+    expect(event.defaultPrevented).toBe(true);
+  });
+
+  it('closes both of two open dialogs on one Escape', () => {
+    const lower = vi.fn();
+    const upper = vi.fn();
+    mount(<Form onClose={lower} />);
+    mount(<Form onClose={upper} />);
+    pressKey('Escape');
+    expect(upper).toHaveBeenCalledOnce();
+    expect(lower).toHaveBeenCalledOnce();
+  });
+
+  it('closes on a press on the backdrop but not on a press inside the panel', () => {
+    const onClose = vi.fn();
+    mount(<Form onClose={onClose} />);
+    const [panel] = panels();
+    pressMouse(panel!.querySelector('input')!);
+    pressMouse(panel!);
+    expect(onClose).not.toHaveBeenCalled();
+    pressMouse(panel!.parentElement!);
+    expect(onClose).toHaveBeenCalledOnce();
+  });
+
+  it('ignores Escape and backdrop presses when not dismissable', () => {
+    const onClose = vi.fn();
+    mount(<Form onClose={onClose} dismissable={false} />);
+    pressKey('Escape');
+    pressMouse(panels()[0]!.parentElement!);
+    expect(onClose).not.toHaveBeenCalled();
+  });
+
+  it('stops listening once closed', () => {
+    const onClose = vi.fn();
+    const view = mount(<Form onClose={onClose} />);
+    remount(view, null);
+    pressKey('Escape');
+    expect(onClose).not.toHaveBeenCalled();
+  });
+});
+
+describe('Dialog focus trap', () => {
+  it.each([
+    ['Tab on the last control', 'Save', false, 'title'],
+    ['Shift+Tab on the first control', 'title', true, 'Save'],
+  ])('wraps %s', (_case, from, shiftKey, to) => {
+    mount(<Form onClose={() => {}} />);
+    const [panel] = panels();
+    const start = [...panel!.querySelectorAll<HTMLElement>('input, button')].find(
+      (element) => (element.getAttribute('name') ?? element.textContent) === from,
+    );
+    start?.focus();
+    const event = pressKey('Tab', { shiftKey });
+    expect(focusedName()).toBe(to);
+    expect(event.defaultPrevented).toBe(true);
+  });
+
+  it('lets Tab move on normally between inner controls', () => {
+    mount(<Form onClose={() => {}} />);
+    const event = pressKey('Tab');
+    expect(event.defaultPrevented).toBe(false);
+  });
+
+  it('brings a focus that left the panel back inside', () => {
+    mount(<Form onClose={() => {}} />);
+    opener();
+    pressKey('Tab');
+    expect(focusedName()).toBe('title');
+  });
+
+  it('traps Tab in the upper of two dialogs only', () => {
+    mount(<Form onClose={() => {}} />);
+    mount(
+      <Dialog label="Confirm" onClose={() => {}}>
+        <button>No</button>
+        <button>Yes</button>
+      </Dialog>,
+    );
+    const upper = panels()[1]!;
+    upper.querySelectorAll('button')[1]!.focus();
+    pressKey('Tab');
+    expect(focusedName()).toBe('No');
+  });
+});
+
+describe('Dialog stacking', () => {
+  it('places each dialog at the end of the body, so a later one covers an earlier one', () => {
+    const first = mount(<Form onClose={() => {}} label="First" />);
+    mount(<Form onClose={() => {}} label="Second" />);
+    const backdrops = [...document.body.children].filter((child) =>
+      child.classList.contains('dialog-backdrop'),
+    );
+    expect(
+      backdrops.map((backdrop) => backdrop.firstElementChild?.getAttribute('aria-label')),
+    ).toEqual(['First', 'Second']);
+    expect(first.querySelector('.dialog')).toBeNull();
+  });
+
+  it('gives the focus back to the opener when two dialogs close in one render', () => {
+    const button = opener();
+    const Pair = ({ open }: { open: boolean }) =>
+      open ? (
+        <>
+          <Form onClose={() => {}} label="Lower" />
+          <Form onClose={() => {}} label="Upper" />
+        </>
+      ) : null;
+    const view = mount(<Pair open />);
+    expect(panels()[1]?.contains(document.activeElement)).toBe(true);
+    remount(view, <Pair open={false} />);
+    expect(document.activeElement).toBe(button);
+  });
+});

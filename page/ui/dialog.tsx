@@ -1,0 +1,88 @@
+import { createPortal, type ComponentChildren } from 'preact';
+import { useLayoutEffect, useRef } from 'preact/hooks';
+import { isTopDialog, keepTabInside } from './dialog-keys';
+import { focusQuietly, initialFocusTarget } from './focusables';
+
+export interface DialogProps {
+  /** The accessible name of the dialog. */
+  label: string;
+  /** The panel's width in pixels; a narrower window narrows it further. */
+  width?: number;
+  onClose: () => void;
+  /** An extra class for the panel. */
+  className?: string;
+  /** When false, neither Escape nor a press on the backdrop closes the dialog. */
+  dismissable?: boolean;
+  /** Usually `dialog-head`, `dialog-body` and `dialog-foot` regions. */
+  children?: ComponentChildren;
+}
+
+/**
+ * A modal dialog, shown for as long as it is rendered. It takes the focus when it opens, keeps
+ * Tab inside, closes on Escape or a press on the backdrop (when dismissable) and gives the focus
+ * back when it goes. It is placed at the end of the body, so an ancestor's transform or overflow
+ * can neither clip it nor pin it, and a later dialog covers an earlier one.
+ */
+export function Dialog({
+  label,
+  width = 560,
+  onClose,
+  className,
+  dismissable = true,
+  children,
+}: DialogProps) {
+  const panel = useRef<HTMLDivElement>(null);
+  const latest = useRef({ onClose, dismissable });
+  latest.current = { onClose, dismissable };
+
+  useLayoutEffect(() => {
+    const previous = document.activeElement instanceof HTMLElement ? document.activeElement : null;
+    const element = panel.current;
+    if (element) focusQuietly(initialFocusTarget(element) ?? element);
+    return () => {
+      // When several dialogs close together, an element remembered inside one that is already
+      // gone cannot take the focus; the dialog below it restores its own instead.
+      if (previous?.isConnected) focusQuietly(previous);
+    };
+  }, []);
+
+  useLayoutEffect(() => {
+    // The window's capture phase comes before every other key handler of the page, so Escape
+    // meant for the dialog never reaches the screen behind it.
+    const onKey = (event: KeyboardEvent) => {
+      const element = panel.current;
+      if (event.key === 'Escape' && latest.current.dismissable) {
+        event.stopPropagation();
+        event.preventDefault();
+        latest.current.onClose();
+      } else if (event.key === 'Tab' && element && isTopDialog(element)) {
+        keepTabInside(element, event);
+      }
+    };
+    window.addEventListener('keydown', onKey, true);
+    return () => window.removeEventListener('keydown', onKey, true);
+  }, []);
+
+  const onBackdropPress = (event: MouseEvent) => {
+    if (event.target === event.currentTarget && latest.current.dismissable) {
+      latest.current.onClose();
+    }
+  };
+
+  return createPortal(
+    <div class="dialog-backdrop" onMouseDown={onBackdropPress}>
+      <div
+        ref={panel}
+        class={className ? `dialog ${className}` : 'dialog'}
+        role="dialog"
+        aria-modal="true"
+        aria-label={label}
+        tabIndex={-1}
+        style={{ '--dialog-width': `${width}px` }}
+      >
+        {children}
+      </div>
+    </div>,
+    document.body,
+  );
+}
