@@ -1,0 +1,16 @@
+export const commands = {
+  placeholder: 'Type a command…',
+  empty: 'No command found',
+  newSession: 'New session',
+  openFile: 'Open .writer file',
+  saveAs: 'Save as .writer',
+  export: 'Export…',
+  assess: 'Assess this draft',
+  focus: 'Focus mode',
+  theme: 'Switch light / dark',
+  drafts: 'Go to drafts',
+  home: 'Go home',
+  settings: 'Open settings',
+  timer: 'Start or pause the timer',
+  duplicate: 'Duplicate draft',
+};

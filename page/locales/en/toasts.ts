@@ -1,0 +1,11 @@
+export const toasts = {
+  saved: 'Saved',
+  saveFailed: 'Couldn’t save. Your text is still here — try Save as.',
+  linked: 'Linked to {file}',
+  opened: 'Opened {file}',
+  openFailed: 'That file isn’t a Inkharbor Writer manuscript.',
+  duplicated: 'Draft duplicated',
+  applied: 'Correction applied',
+  exampleAdded: 'Example essay added',
+  noFolder: 'The folder opens in the desktop app.',
+};

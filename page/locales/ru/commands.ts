@@ -1,0 +1,18 @@
+import type { Catalog } from '../../i18n/catalog-types';
+
+export const commands: Catalog['commands'] = {
+  placeholder: 'Введите команду…',
+  empty: 'Команда не найдена',
+  newSession: 'Новое занятие',
+  openFile: 'Открыть файл .writer',
+  saveAs: 'Сохранить как .writer',
+  export: 'Экспорт…',
+  assess: 'Оценить этот черновик',
+  focus: 'Режим фокуса',
+  theme: 'Светлая / тёмная тема',
+  drafts: 'Перейти к черновикам',
+  home: 'На главную',
+  settings: 'Открыть настройки',
+  timer: 'Запустить или остановить таймер',
+  duplicate: 'Дублировать черновик',
+};

@@ -1,0 +1,47 @@
+import type { Catalog } from '../../i18n/catalog-types';
+
+export const settings: Catalog['settings'] = {
+  title: 'Настройки',
+  subtitle: 'Изменения применяются сразу и хранятся на этом компьютере.',
+  appearance: 'Оформление',
+  language: 'Язык',
+  theme: 'Тема',
+  themeSystem: 'Системная',
+  themeLight: 'Бумага',
+  themeDark: 'Эспрессо',
+  writing: 'Письмо',
+  font: 'Шрифт страницы',
+  fontSerif: 'Fraunces',
+  fontBook: 'Literata',
+  fontSans: 'Figtree',
+  fontSize: 'Размер текста',
+  spellcheck: 'Проверка орфографии',
+  spellcheckHint: 'Подчёркивать английские слова с ошибками, пока вы пишете.',
+  motion: 'Меньше анимации',
+  motionHint: 'Отключить заставку и большую часть анимаций.',
+  ai: 'ИИ-отзыв',
+  feedbackLanguage: 'Язык отзыва',
+  feedbackAuto: 'Как в приложении',
+  defaultMode: 'Оценка по умолчанию',
+  storage: 'Ваши файлы',
+  libraryPath: 'Файл библиотеки',
+  showFolder: 'Показать папку',
+  storageHint:
+    'Черновики сохраняются автоматически, через мгновение после того, как вы перестаёте печатать. Резервная копия библиотеки хранится за каждый из последних семи дней.',
+  advanced: 'Адрес центра',
+  version: 'Версия {version}',
+  centreAddress: 'Адрес центра',
+  centreAddressHint:
+    'Адрес, который дал вам центр. Черновики отправляются туда, только когда вы нажимаете «Оценить».',
+  centreAddressPlaceholder: 'centre.example.uz',
+  centreAddressEmpty: 'Центр не указан — оценка недоступна, пока вы его не добавите.',
+  centreAddressBecomes: 'Подключение к {url}',
+  centreAddressInvalid:
+    'Этот адрес нельзя использовать. Нужен https; обычный http работает только для этого компьютера (localhost).',
+  centreTest: 'Проверить подключение',
+  centreTesting: 'Проверяем…',
+  centreTestOk: 'Ваш центр ответил. Оценка готова к работе.',
+  centreTestFailed:
+    'По этому адресу не ответил ни один центр. Проверьте адрес и подключение к интернету.',
+  centreTestInvalid: 'Этот адрес нельзя использовать, поэтому проверять нечего.',
+};

@@ -1,0 +1,36 @@
+import type { Catalog } from '../../i18n/catalog-types';
+
+export const about: Catalog['about'] = {
+  title: 'Dastur haqida',
+  headline: 'Xotirjam mashq qiling.',
+  headlineEmphasis: 'Ballingizni oshiring.',
+  tagline:
+    'IELTS va CEFR yozma ishlarini mashq qilish uchun sokin joy — keyingi ballingiz uchun nima kerakligini ham bilib olasiz.',
+  version: 'Versiya {version}',
+  whatTitle: 'Ichida nimalar bor',
+  what: [
+    'IELTS Academic, IELTS General Training va O‘zbekistonning CEFR multilevel imtihoni uchun vaqtli mashg‘ulotlar',
+    'Har bir format uchun tayyor tuzilmalar va namunaviy savollar',
+    'Reja, eslatmalar, so‘z maqsadi va diqqat rejimi',
+    'Markazingizdan AI baholash: ballar, tuzatishlar, yaxshilangan variantlar va keyingi qadamlar',
+    'PDF hisobotlar, .writer fayllari va oddiy matn eksporti',
+  ],
+  privacyTitle: 'Yozganlaringiz — sizniki',
+  privacy:
+    'Qoralamalar faqat shu kompyuterda saqlanadi. Insho kompyuterdan faqat «Baholash»ni bosganingizda chiqadi va faqat o‘z markazingizning Inkharbor serveriga yuboriladi.',
+  shortcutsTitle: 'Klaviatura yorliqlari',
+  shortcuts: [
+    ['Ctrl N', 'Yangi mashg‘ulot'],
+    ['Ctrl S', 'Hozir saqlash'],
+    ['Ctrl Shift S', '.writer sifatida saqlash'],
+    ['Ctrl K', 'Buyruqlar'],
+    ['Ctrl Enter', 'Baholash'],
+    ['Ctrl Shift F', 'Diqqat rejimi'],
+    ['Ctrl B / I / U', 'Qalin, kursiv, tagi chizilgan'],
+    ['Esc', 'Dialogni yopish, diqqat rejimidan chiqish'],
+  ],
+  creditsTitle: 'Nimalar bilan yaratilgan',
+  credits:
+    'Fraunces, Figtree, Literata va Onest shriftlari SIL Open Font License asosida tarqatiladi. Ilova GTK, WebKitGTK, Preact, Vite, Brotli va JSON for Modern C++ asosida qurilgan.',
+  website: 'Inkharbor sayti',
+};

@@ -1,0 +1,18 @@
+import type { Catalog } from '../../i18n/catalog-types';
+
+export const commands: Catalog['commands'] = {
+  placeholder: 'Buyruqni yozing…',
+  empty: 'Buyruq topilmadi',
+  newSession: 'Yangi mashg‘ulot',
+  openFile: '.writer faylini ochish',
+  saveAs: '.writer sifatida saqlash',
+  export: 'Eksport…',
+  assess: 'Bu qoralamani baholash',
+  focus: 'Diqqat rejimi',
+  theme: 'Yorug‘ / qorong‘i mavzu',
+  drafts: 'Qoralamalarga o‘tish',
+  home: 'Bosh sahifaga o‘tish',
+  settings: 'Sozlamalarni ochish',
+  timer: 'Taymerni boshlash yoki to‘xtatish',
+  duplicate: 'Qoralamadan nusxa olish',
+};

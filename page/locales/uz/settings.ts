@@ -1,0 +1,47 @@
+import type { Catalog } from '../../i18n/catalog-types';
+
+export const settings: Catalog['settings'] = {
+  title: 'Sozlamalar',
+  subtitle: 'O‘zgarishlar darhol qo‘llanadi va shu kompyuterda saqlanadi.',
+  appearance: 'Ko‘rinish',
+  language: 'Til',
+  theme: 'Mavzu',
+  themeSystem: 'Tizim',
+  themeLight: 'Qog‘oz',
+  themeDark: 'Espresso',
+  writing: 'Yozish',
+  font: 'Sahifa shrifti',
+  fontSerif: 'Fraunces',
+  fontBook: 'Literata',
+  fontSans: 'Figtree',
+  fontSize: 'Matn o‘lchami',
+  spellcheck: 'Imloni tekshirish',
+  spellcheckHint: 'Yozayotganingizda xato yozilgan inglizcha so‘zlarning tagiga chizish.',
+  motion: 'Animatsiyani kamaytirish',
+  motionHint: 'Ochilish ekrani va ko‘pchilik animatsiyalarni o‘chirish.',
+  ai: 'AI fikr-mulohazasi',
+  feedbackLanguage: 'Fikr-mulohaza tili',
+  feedbackAuto: 'Ilova tili bilan bir xil',
+  defaultMode: 'Standart baholash',
+  storage: 'Fayllaringiz',
+  libraryPath: 'Kutubxona fayli',
+  showFolder: 'Jildni ko‘rsatish',
+  storageHint:
+    'Qoralamalar yozishni to‘xtatganingizdan bir lahza o‘tib avtomatik saqlanadi. Kutubxonaning zaxira nusxasi oxirgi yetti kunning har biri uchun saqlanadi.',
+  advanced: 'Markaz manzili',
+  version: 'Versiya {version}',
+  centreAddress: 'Markaz manzili',
+  centreAddressHint:
+    'Markazingiz bergan manzil. Qoralamalar u yerga faqat «Baholash»ni bosganingizda yuboriladi.',
+  centreAddressPlaceholder: 'centre.example.uz',
+  centreAddressEmpty: 'Markaz kiritilmagan — uni qo‘shmaguningizcha baholash ishlamaydi.',
+  centreAddressBecomes: 'Ulanish manzili: {url}',
+  centreAddressInvalid:
+    'Bu manzildan foydalanib bo‘lmaydi. https kerak; oddiy http faqat shu kompyuter (localhost) uchun ishlaydi.',
+  centreTest: 'Ulanishni tekshirish',
+  centreTesting: 'Tekshirilmoqda…',
+  centreTestOk: 'Markazingiz javob berdi. Baholashdan foydalanish mumkin.',
+  centreTestFailed:
+    'Bu manzilda hech qanday markaz javob bermadi. Manzilni va internet aloqasini tekshiring.',
+  centreTestInvalid: 'Bu manzildan foydalanib bo‘lmaydi, shuning uchun tekshirishning iloji yo‘q.',
+};

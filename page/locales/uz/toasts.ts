@@ -1,0 +1,13 @@
+import type { Catalog } from '../../i18n/catalog-types';
+
+export const toasts: Catalog['toasts'] = {
+  saved: 'Saqlandi',
+  saveFailed: 'Saqlab bo‘lmadi. Matningiz joyida — .writer sifatida saqlab ko‘ring.',
+  linked: '{file} fayliga bog‘landi',
+  opened: '{file} ochildi',
+  openFailed: 'Bu fayl Inkharbor Writer qo‘lyozmasi emas.',
+  duplicated: 'Qoralamadan nusxa olindi',
+  applied: 'Tuzatish qo‘llandi',
+  exampleAdded: 'Namuna insho qo‘shildi',
+  noFolder: 'Jild ish stoli ilovasida ochiladi.',
+};
