@@ -1,5 +1,6 @@
 import { isHostMode } from '../foundation/host-bridge';
 import { windowControls } from '../foundation/window-controls';
+import { useI18n } from '../i18n';
 import { Icon } from './icon';
 
 export interface WindowControlLabels {
@@ -31,25 +32,25 @@ function ControlButton({ label, icon, iconSize, extraClass, run }: ControlButton
   );
 }
 
-/** Minimize, maximize or restore, and close: the frameless window's own buttons, in host mode only. */
-export function WindowControlBar({ labels }: { labels: WindowControlLabels }) {
-  if (!isHostMode) return null;
+function WindowButtons({ labels }: { labels: WindowControlLabels | undefined }) {
+  const { m } = useI18n();
+  const names = labels ?? m.window;
   return (
     <div class="window-controls">
       <ControlButton
-        label={labels.minimize}
+        label={names.minimize}
         icon="minimize"
         iconSize={16}
         run={windowControls.minimize}
       />
       <ControlButton
-        label={labels.maximize}
+        label={names.maximize}
         icon="maximize"
         iconSize={14}
         run={windowControls.toggleMaximize}
       />
       <ControlButton
-        label={labels.close}
+        label={names.close}
         icon="close"
         iconSize={16}
         extraClass="close"
@@ -57,4 +58,12 @@ export function WindowControlBar({ labels }: { labels: WindowControlLabels }) {
       />
     </div>
   );
+}
+
+/**
+ * Minimize, maximize or restore, and close: the frameless window's own buttons, in host mode
+ * only. The button names come from the catalog unless `labels` gives others.
+ */
+export function WindowControlBar({ labels }: { labels?: WindowControlLabels }) {
+  return isHostMode ? <WindowButtons labels={labels} /> : null;
 }
