@@ -9,7 +9,6 @@
 #include "files/system_error.h"
 
 namespace inkharbor {
-namespace {
 
 std::optional<std::string> homeDirectory(const EnvLookup& env) {
   if (auto home = env("HOME"); home && !home->empty()) return home;
@@ -19,8 +18,6 @@ std::optional<std::string> homeDirectory(const EnvLookup& env) {
   }
   return std::nullopt;
 }
-
-}  // namespace
 
 EnvLookup processEnvironment() {
   return [](const char* name) -> std::optional<std::string> {

@@ -16,6 +16,9 @@ inline constexpr const char* kApplicationId = "uz.inkharbor.writer";
 using EnvLookup = std::function<std::optional<std::string>(const char* name)>;
 EnvLookup processEnvironment();
 
+// `HOME` when set and not empty, else the password database's entry for this user.
+std::optional<std::string> homeDirectory(const EnvLookup& env);
+
 // `INKHARBOR_WRITER_DIR` when set and not empty (used unchanged, even when relative); else
 // the data home joined with the application identifier. Does not touch the disk.
 Result<std::filesystem::path> dataDirPath(const EnvLookup& env);

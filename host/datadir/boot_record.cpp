@@ -1,0 +1,43 @@
+#include "datadir/boot_record.h"
+
+#include "commands/percent_decode.h"
+#include "datadir/os_release.h"
+#include "library/library_store.h"
+#include "startup/command_line.h"
+
+namespace inkharbor {
+
+const char* buildArchitecture() {
+#if defined(__x86_64__)
+  return "x86_64";
+#elif defined(__aarch64__)
+  return "aarch64";
+#elif defined(__i386__)
+  return "x86";
+#elif defined(__arm__)
+  return "arm";
+#elif defined(__riscv) && __riscv_xlen == 64
+  return "riscv64";
+#else
+  return "unknown";
+#endif
+}
+
+Result<nlohmann::ordered_json> bootRecord(const EnvLookup& env,
+                                          const std::vector<std::string>& commandLineArgs,
+                                          const std::filesystem::path& osRelease) {
+  Result<std::filesystem::path> dir = locateDataDir(env);
+  if (!dir) return fail(dir.error());
+  std::optional<std::string> openPath = findOpenPath(commandLineArgs);
+  nlohmann::ordered_json record;
+  record["version"] = kAppVersion;
+  record["platform"] = "linux";
+  record["os"] = readOsName(osRelease);
+  record["arch"] = buildArchitecture();
+  record["data_dir"] = toValidUtf8(dir.value().native());
+  record["library_path"] = toValidUtf8((dir.value() / kLibraryFileName).native());
+  record["open_path"] = openPath ? nlohmann::ordered_json(toValidUtf8(*openPath)) : nullptr;
+  return record;
+}
+
+}  // namespace inkharbor

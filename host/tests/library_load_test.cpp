@@ -1,0 +1,158 @@
+#include <gtest/gtest.h>
+#include <sys/stat.h>
+
+#include "files/file_io.h"
+#include "library_test_support.h"
+
+namespace inkharbor {
+namespace {
+
+namespace fs = std::filesystem;
+using testing_support::LibraryFixture;
+using testing_support::readText;
+using testing_support::writeText;
+
+TEST(LibraryLoad, AnswersNullWithoutALibraryAndCreatesNothing) {
+  LibraryFixture fixture;
+  Result<std::optional<std::string>> loaded = fixture.store().load();
+  ASSERT_TRUE(loaded) << loaded.error();
+  EXPECT_FALSE(loaded.value().has_value());
+  EXPECT_TRUE(fs::is_directory(fixture.data()));
+  EXPECT_FALSE(fs::exists(fixture.library()));
+}
+
+TEST(LibraryLoad, AnswersTheTextUnchecked) {
+  LibraryFixture fixture;
+  writeText(fixture.library(), "not json, but the page decides");
+  Result<std::optional<std::string>> loaded = fixture.store().load();
+  ASSERT_TRUE(loaded) << loaded.error();
+  EXPECT_EQ(loaded.value(), "not json, but the page decides");
+}
+
+TEST(LibraryLoad, InvalidUtf8FailsAndLeavesTheFileAlone) {
+  LibraryFixture fixture;
+  writeText(fixture.library(), "{\"title\":\"caf\xE9\"}");
+  Result<std::optional<std::string>> loaded = fixture.store().load();
+  ASSERT_FALSE(loaded);
+  EXPECT_EQ(loaded.error(), kNotUtf8);
+  EXPECT_EQ(readText(fixture.library()), "{\"title\":\"caf\xE9\"}");
+}
+
+TEST(LibraryLoad, AnUnreadableFileFailsWithTheSystemText) {
+  LibraryFixture fixture;
+  fs::create_directories(fixture.library());
+  Result<std::optional<std::string>> loaded = fixture.store().load();
+  ASSERT_FALSE(loaded);
+  EXPECT_EQ(loaded.error(), "Is a directory (os error 21)");
+}
+
+struct AdoptionCase {
+  const char* label;
+  std::vector<std::string> folders;  // each holds a writer-library.json naming its folder
+  const char* adoptedFrom;           // empty when nothing is adopted
+};
+
+class AdoptionTest : public testing::TestWithParam<AdoptionCase> {};
+
+TEST_P(AdoptionTest, CopiesTheFirstOlderLibraryOnce) {
+  LibraryFixture fixture;
+  for (const std::string& folder : GetParam().folders) {
+    writeText(fixture.config() / folder / "writer-library.json", "[\"" + folder + "\"]");
+  }
+  Result<std::optional<std::string>> loaded = fixture.store().load();
+  ASSERT_TRUE(loaded) << loaded.error();
+  std::string from = GetParam().adoptedFrom;
+  if (from.empty()) {
+    EXPECT_FALSE(loaded.value().has_value());
+    EXPECT_FALSE(fs::exists(fixture.library()));
+    return;
+  }
+  EXPECT_EQ(loaded.value(), "[\"" + from + "\"]");
+  EXPECT_EQ(readText(fixture.library()), "[\"" + from + "\"]");
+  EXPECT_TRUE(fs::exists(fixture.config() / from / "writer-library.json")) << "source removed";
+  struct stat info {};
+  ASSERT_EQ(::stat(fixture.library().c_str(), &info), 0);
+  EXPECT_EQ(info.st_mode & 0777, 0600u);
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Locations, AdoptionTest,
+    testing::Values(AdoptionCase{"Writer", {"Writer"}, "Writer"},
+                    AdoptionCase{"WriterLinux", {"writer-linux"}, "writer-linux"},
+                    AdoptionCase{"OrderOfPreference",
+                                 {"writer-linux", "Writer", "Inkharbor Writer"},
+                                 "Inkharbor Writer"},
+                    AdoptionCase{"WriterBeforeWriterLinux", {"writer-linux", "Writer"}, "Writer"},
+                    AdoptionCase{"UnknownFolderIgnored", {"writer"}, ""},
+                    AdoptionCase{"None", {}, ""}),
+    [](const testing::TestParamInfo<AdoptionCase>& info) { return info.param.label; });
+
+TEST(LibraryAdoption, SkipsAFolderWhoseLibraryIsNotARegularFile) {
+  LibraryFixture fixture;
+  fs::create_directories(fixture.config() / "Inkharbor Writer" / "writer-library.json");
+  writeText(fixture.config() / "Writer" / "writer-library.json", "[2]");
+  Result<std::optional<std::string>> loaded = fixture.store().load();
+  ASSERT_TRUE(loaded) << loaded.error();
+  EXPECT_EQ(loaded.value(), "[2]");
+}
+
+TEST(LibraryAdoption, NeverReplacesAnExistingLibrary) {
+  LibraryFixture fixture;
+  writeText(fixture.library(), "[\"current\"]");
+  writeText(fixture.config() / "Writer" / "writer-library.json", "[\"older\"]");
+  Result<std::optional<std::string>> loaded = fixture.store().load();
+  ASSERT_TRUE(loaded) << loaded.error();
+  EXPECT_EQ(loaded.value(), "[\"current\"]");
+}
+
+// The library file is kept aside, never overwritten, when it cannot be read as UTF-8 JSON.
+class UnreadableLibraryTest : public testing::Test {
+ protected:
+  fs::path keptAt(const char* suffix = "") const {
+    return fixture_.data() /
+           (std::string("writer-library.unreadable-2025-03-14T12-00-00") + suffix + ".json");
+  }
+  size_t entriesInData() const {
+    return std::distance(fs::directory_iterator(fixture_.data()), fs::directory_iterator());
+  }
+
+  LibraryFixture fixture_;
+};
+
+TEST_F(UnreadableLibraryTest, KeepsAnInvalidUtf8LibraryBeforeTheFirstSave) {
+  writeText(fixture_.library(), "{\"title\":\"caf\xE9\"}");
+  ASSERT_FALSE(fixture_.store().load());
+  ASSERT_TRUE(fixture_.store().save("{\"documents\":[]}"));
+  EXPECT_EQ(readText(keptAt()), "{\"title\":\"caf\xE9\"}");
+  EXPECT_EQ(readText(fixture_.library()), "{\"documents\":[]}");
+}
+
+TEST_F(UnreadableLibraryTest, KeepsANonJsonLibraryOnceAndUnderAFreeName) {
+  writeText(keptAt(), "kept earlier this second");
+  writeText(fixture_.library(), "{\"documents\": [");
+  ASSERT_TRUE(fixture_.store().save("[1]"));
+  ASSERT_TRUE(fixture_.store().save("[2]"));
+  EXPECT_EQ(readText(keptAt()), "kept earlier this second");
+  EXPECT_EQ(readText(keptAt("-2")), "{\"documents\": [");
+  EXPECT_EQ(entriesInData(), 4u);  // library, backups, and the two kept files
+}
+
+TEST_F(UnreadableLibraryTest, AReadableLibraryIsNotKept) {
+  writeText(fixture_.library(), "{\"documents\":[1]}");
+  ASSERT_TRUE(fixture_.store().load());
+  ASSERT_TRUE(fixture_.store().save("[1]"));
+  EXPECT_FALSE(fs::exists(keptAt()));
+}
+
+TEST_F(UnreadableLibraryTest, NoticesALibraryBrokenByAnotherProcessAfterItsOwnSave) {
+  ASSERT_TRUE(fixture_.store().save("[1]"));
+  fixture_.advance(std::chrono::seconds(1));
+  writeText(fixture_.data() / "other.tmp", "garbage from elsewhere");
+  fs::rename(fixture_.data() / "other.tmp", fixture_.library());
+  ASSERT_TRUE(fixture_.store().save("[2]"));
+  EXPECT_EQ(readText(fixture_.data() / "writer-library.unreadable-2025-03-14T12-00-01.json"),
+            "garbage from elsewhere");
+}
+
+}  // namespace
+}  // namespace inkharbor

@@ -1,0 +1,175 @@
+#include <gtest/gtest.h>
+#include <sys/stat.h>
+
+#include "library/daily_backup.h"
+#include "library_test_support.h"
+
+namespace inkharbor {
+namespace {
+
+namespace fs = std::filesystem;
+using testing_support::LibraryFixture;
+using testing_support::readText;
+using testing_support::writeText;
+
+mode_t permissionBits(const fs::path& path) {
+  struct stat info {};
+  EXPECT_EQ(::stat(path.c_str(), &info), 0) << path;
+  return info.st_mode & 07777;
+}
+
+std::string jsonStringOfSize(size_t bytes) {
+  return "\"" + std::string(bytes - 2, 'a') + "\"";
+}
+
+struct ContentsCase {
+  const char* label;
+  std::string contents;
+  const char* error;  // empty when the save succeeds
+};
+
+class SaveContentsTest : public testing::TestWithParam<ContentsCase> {};
+
+TEST_P(SaveContentsTest, AcceptsOrRefusesBeforeWriting) {
+  LibraryFixture fixture;
+  ASSERT_TRUE(fixture.store().save("{\"before\":1}"));
+  fixture.setDay(2025, 3, 15);
+  Result<Done> saved = fixture.store().save(GetParam().contents);
+  if (std::string_view(GetParam().error).empty()) {
+    ASSERT_TRUE(saved) << saved.error();
+    EXPECT_EQ(readText(fixture.library()), GetParam().contents);
+  } else {
+    ASSERT_FALSE(saved);
+    EXPECT_EQ(saved.error(), GetParam().error);
+    EXPECT_EQ(readText(fixture.library()), "{\"before\":1}");
+    EXPECT_FALSE(fs::exists(fixture.backups())) << "a refused save made a backup";
+  }
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Contents, SaveContentsTest,
+    testing::Values(
+        ContentsCase{"ExactlyTheLimit", jsonStringOfSize(kMaxLibraryBytes), ""},
+        ContentsCase{"OneByteOver", jsonStringOfSize(kMaxLibraryBytes + 1), "library_too_large"},
+        ContentsCase{"SizeIsTestedBeforeSyntax", std::string(kMaxLibraryBytes + 1, '{'),
+                     "library_too_large"},
+        ContentsCase{"UnclosedBrace", "{\"documents\": [", "library_invalid"},
+        ContentsCase{"Empty", "", "library_invalid"},
+        ContentsCase{"OnlySpaces", "   ", "library_invalid"},
+        ContentsCase{"TwoValues", "{} {}", "library_invalid"},
+        ContentsCase{"TrailingComma", "[1,]", "library_invalid"},
+        ContentsCase{"SingleQuotes", "{'a':1}", "library_invalid"},
+        ContentsCase{"NullWithSpaces", "  null \n", ""}, ContentsCase{"EmptyArray", "[]", ""},
+        ContentsCase{"BareNumber", "-1.5e3", ""}, ContentsCase{"BareString", "\"text\"", ""},
+        ContentsCase{"DeepNesting", std::string(5000, '[') + std::string(5000, ']'), ""}),
+    [](const testing::TestParamInfo<ContentsCase>& info) { return info.param.label; });
+
+TEST(LibrarySave, SyntaxIsTestedBeforeTheDataDirectory) {
+  testing_support::TempDir dir;
+  writeText(dir / "file", "x");
+  LibraryStore store(
+      testing_support::fakeEnvironment({{"INKHARBOR_WRITER_DIR", (dir / "file").string()}}));
+  Result<Done> invalid = store.save("{");
+  ASSERT_FALSE(invalid);
+  EXPECT_EQ(invalid.error(), "library_invalid");
+  Result<Done> valid = store.save("{}");
+  ASSERT_FALSE(valid);
+  EXPECT_NE(valid.error().find("(os error "), std::string::npos) << valid.error();
+}
+
+TEST(LibrarySave, FirstSaveCreatesAnOwnerOnlyFileAndNoBackups) {
+  LibraryFixture fixture;
+  ASSERT_TRUE(fixture.store().save("[]"));
+  EXPECT_EQ(readText(fixture.library()), "[]");
+  EXPECT_EQ(permissionBits(fixture.library()), 0600);
+  EXPECT_FALSE(fs::exists(fixture.backups()));
+}
+
+TEST(LibrarySave, ReplacementIsOwnerOnlyWhateverTheFileAndMaskWere) {
+  LibraryFixture fixture;
+  writeText(fixture.library(), "{}");
+  fs::permissions(fixture.library(), fs::perms(0644));
+  mode_t previousMask = ::umask(0277);
+  Result<Done> saved = fixture.store().save("[1]");
+  ::umask(previousMask);
+  ASSERT_TRUE(saved) << saved.error();
+  EXPECT_EQ(permissionBits(fixture.library()), 0600);
+}
+
+TEST(LibrarySave, BacksUpThePreviousContentOncePerDay) {
+  LibraryFixture fixture;
+  ASSERT_TRUE(fixture.store().save("[\"13th\"]"));
+  fixture.setDay(2025, 3, 14);
+  ASSERT_TRUE(fixture.store().save("[\"first\"]"));
+  ASSERT_TRUE(fixture.store().save("[\"second\"]"));
+  fs::path backup = fixture.backups() / "writer-library-2025-03-14.json";
+  EXPECT_EQ(readText(backup), "[\"13th\"]");
+  EXPECT_EQ(permissionBits(backup), 0600);
+  EXPECT_EQ(readText(fixture.library()), "[\"second\"]");
+
+  fixture.setDay(2025, 3, 15);
+  ASSERT_TRUE(fixture.store().save("[\"third\"]"));
+  EXPECT_EQ(readText(fixture.backups() / "writer-library-2025-03-15.json"), "[\"second\"]");
+}
+
+TEST(LibrarySave, LeavesOtherProcessesTemporaryFilesAlone) {
+  LibraryFixture fixture;
+  writeText(fixture.data() / "writer-library.1.tmp", "half");
+  ASSERT_TRUE(fixture.store().save("{}"));
+  EXPECT_EQ(readText(fixture.data() / "writer-library.1.tmp"), "half");
+  EXPECT_FALSE(
+      fs::exists(fixture.data() / ("writer-library." + std::to_string(::getpid()) + ".tmp")));
+}
+
+struct PruneCase {
+  const char* label;
+  std::vector<std::string> present;
+  std::vector<std::string> remaining;
+};
+
+class PruneTest : public testing::TestWithParam<PruneCase> {};
+
+TEST_P(PruneTest, KeepsTheSevenLatestBackups) {
+  LibraryFixture fixture;
+  writeText(fixture.library(), "{}");
+  for (const std::string& name : GetParam().present) writeText(fixture.backups() / name, "old");
+  fixture.setDay(2025, 3, 14);
+  ASSERT_TRUE(fixture.store().save("[]"));
+  std::vector<std::string> remaining;
+  for (const fs::directory_entry& entry : fs::directory_iterator(fixture.backups())) {
+    remaining.push_back(entry.path().filename().string());
+  }
+  std::sort(remaining.begin(), remaining.end());
+  EXPECT_EQ(remaining, GetParam().remaining);
+}
+
+std::vector<std::string> dated(int firstDay, int lastDay) {
+  std::vector<std::string> names;
+  for (int day = firstDay; day <= lastDay; ++day) {
+    char date[16];
+    std::snprintf(date, sizeof date, "2025-03-%02d", day);
+    names.push_back(backupFileName(date));
+  }
+  return names;
+}
+
+std::vector<std::string> operator+(std::vector<std::string> a, const std::vector<std::string>& b) {
+  a.insert(a.end(), b.begin(), b.end());
+  return a;
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Folders, PruneTest,
+    testing::Values(PruneCase{"SevenDated", dated(1, 7), dated(2, 7) + dated(14, 14)},
+                    PruneCase{"FewerThanSeven", dated(1, 3), dated(1, 3) + dated(14, 14)},
+                    PruneCase{"OtherFilesNeitherCountedNorDeleted",
+                              dated(1, 7) + std::vector<std::string>{"notes.txt"},
+                              std::vector<std::string>{"notes.txt"} + dated(2, 7) + dated(14, 14)},
+                    PruneCase{"ManualCopyCountsAndSortsLast",
+                              dated(1, 7) + std::vector<std::string>{"writer-library-manual.json"},
+                              dated(3, 7) + dated(14, 14) +
+                                  std::vector<std::string>{"writer-library-manual.json"}}),
+    [](const testing::TestParamInfo<PruneCase>& info) { return info.param.label; });
+
+}  // namespace
+}  // namespace inkharbor
