@@ -1,22 +1,34 @@
-import { bootInfo } from '../foundation/boot-info';
-import type { BootRecord } from '../foundation/bridge-types';
-import { useStore } from '../foundation/use-store';
-import './root-view.css';
+import { useEffect } from 'preact/hooks';
+import { ToastStack } from '../ui/toast-stack';
+import { assessmentHooks } from './assessment-hooks';
+import { preloadFrequentViews, whenIdle } from './idle-preload';
+import { OverlayLayer } from './overlay-layer';
+import { watchFinishedAssessments } from './ready-toast';
+import { ScreenFrame } from './screen-frame';
+import { useGlobalShortcuts } from './use-global-shortcuts';
 
-/** The version line: the application version and the operating system, empty without a record. */
-export function versionLine(record: BootRecord | null): string {
-  return record ? [record.version, record.os].filter(Boolean).join(' · ') : '';
-}
-
-/** The application's root view: the product name and the version it runs as. */
+/**
+ * The page's root: the current screen, the open dialogs above it in their fixed order, and the
+ * toast stack, which is always there. On mount it continues the assessments pending from an
+ * earlier run, preloads the editor and the assessment dialog when the page is idle, and watches
+ * for finished assessments.
+ */
 export function RootView() {
-  const line = useStore(bootInfo, versionLine);
+  useGlobalShortcuts();
+  useEffect(() => {
+    assessmentHooks.resumeAssessments();
+    const cancelPreload = whenIdle(preloadFrequentViews);
+    const stopWatching = watchFinishedAssessments();
+    return () => {
+      cancelPreload();
+      stopWatching();
+    };
+  }, []);
   return (
-    <main class="root-view">
-      <h1 class="root-view-name">
-        Inkharbor <em>Writer</em>
-      </h1>
-      <p class="root-view-line">{line}</p>
-    </main>
+    <>
+      <ScreenFrame />
+      <OverlayLayer />
+      <ToastStack />
+    </>
   );
 }
