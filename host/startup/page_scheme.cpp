@@ -17,6 +17,9 @@ void respond(WebKitURISchemeRequest* request, std::string body, const std::strin
   webkit_uri_scheme_response_set_status(response, 200, "OK");
   SoupMessageHeaders* headers = soup_message_headers_new(SOUP_MESSAGE_HEADERS_RESPONSE);
   if (csp) soup_message_headers_append(headers, "Content-Security-Policy", csp->c_str());
+  // The type goes into the header map as well: without it the page's fetches see no
+  // Content-Type, and stylesheets are refused under nosniff.
+  soup_message_headers_append(headers, "Content-Type", contentType.c_str());
   soup_message_headers_append(headers, "X-Content-Type-Options", "nosniff");
   // Setting the headers replaces all of them, the content type included, so it comes after.
   webkit_uri_scheme_response_set_http_headers(response, headers);

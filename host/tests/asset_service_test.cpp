@@ -74,7 +74,7 @@ INSTANTIATE_TEST_SUITE_P(
                     ServeCase{"/guide", "/guide/index.html", "text/html; charset=utf-8"},
                     ServeCase{"/guide/", "/guide/index.html", "text/html; charset=utf-8"},
                     ServeCase{"/drafts/42", "/index.html", "text/html; charset=utf-8"},
-                    ServeCase{"/assets/app.js", "/assets/app.js", "text/javascript; charset=utf-8"},
+                    ServeCase{"/assets/app.js", "/assets/app.js", "text/javascript"},
                     ServeCase{"/assets/face.woff2", "/assets/face.woff2", "font/woff2"},
                     ServeCase{"/assets/../index.html", "", ""}, ServeCase{"/..", "", ""},
                     ServeCase{"/assets/%2e%2e/index.html", "", ""}));

@@ -46,6 +46,20 @@ describe('the spine in the real window', () => {
     assert.deepEqual(unknown, { error: 'command format_disk not found' });
   });
 
+  it('serves the page files with their types, so stylesheets apply', async () => {
+    const served = await session.executeAsync(`
+      const types = [];
+      for (const path of ['/favicon.svg', '/drafts/42']) {
+        const response = await fetch(path);
+        types.push(response.headers.get('content-type'));
+      }
+      const sheets = [...document.styleSheets].filter((sheet) => sheet.href);
+      return { types, sheets: sheets.length > 0, empty: sheets.filter((sheet) => sheet.cssRules.length === 0).length };`);
+    assert.deepEqual(served, {
+      value: { types: ['image/svg+xml', 'text/html; charset=utf-8'], sheets: true, empty: 0 },
+    });
+  });
+
   it('refuses a raw body over 25 MiB before anything else', async () => {
     const answer = await session.executeAsync(`
       const response = await fetch(__inkharborHost.bytesEndpoint, {
