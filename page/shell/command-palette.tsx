@@ -1,4 +1,4 @@
-import { useMemo, useState } from 'preact/hooks';
+import { useLayoutEffect, useMemo, useRef, useState } from 'preact/hooks';
 import './command-palette.css';
 import { useStore } from '../foundation/use-store';
 import { useI18n } from '../i18n/use-i18n';
@@ -30,8 +30,14 @@ function PaletteRow({
   active: boolean;
   onHover: () => void;
 }) {
+  const row = useRef<HTMLLIElement>(null);
+  // The list scrolls; keys that move the active entry keep it in sight.
+  useLayoutEffect(() => {
+    if (active) row.current?.scrollIntoView?.({ block: 'nearest' });
+  }, [active]);
   return (
     <li
+      ref={row}
       role="option"
       id={`palette-${entry.id}`}
       class={active ? 'palette-entry active' : 'palette-entry'}
@@ -101,20 +107,23 @@ export function CommandPalette() {
         />
         <kbd>Esc</kbd>
       </div>
-      {shown.length === 0 ? (
-        <p class="palette-empty">{m.commands.empty}</p>
-      ) : (
-        <ul class="palette-list" id="palette-list" role="listbox" aria-label={m.nav.commands}>
-          {shown.map((entry, index) => (
-            <PaletteRow
-              key={entry.id}
-              entry={entry}
-              active={index === active}
-              onHover={() => setActive(index)}
-            />
-          ))}
-        </ul>
-      )}
+      <ul
+        class="palette-list"
+        id="palette-list"
+        role="listbox"
+        aria-label={m.nav.commands}
+        hidden={shown.length === 0}
+      >
+        {shown.map((entry, index) => (
+          <PaletteRow
+            key={entry.id}
+            entry={entry}
+            active={index === active}
+            onHover={() => setActive(index)}
+          />
+        ))}
+      </ul>
+      {shown.length === 0 ? <p class="palette-empty">{m.commands.empty}</p> : null}
     </Dialog>
   );
 }
