@@ -31,9 +31,14 @@ export const taskTable: readonly TaskSpec[] = [
 // The free task closes the table; it is the answer for anything the table does not know.
 const freeTask = taskTable[taskTable.length - 1];
 
+// Looked up on every record read from the library, so the table is split by exam once.
+const tasksByExam = new Map<unknown, readonly TaskSpec[]>();
+for (const spec of taskTable)
+  tasksByExam.set(spec.exam, [...(tasksByExam.get(spec.exam) ?? []), spec]);
+
 /** The tasks of one exam in table order; empty for an exam that is not in the catalogue. */
-export function tasksOfExam(exam: unknown): TaskSpec[] {
-  return taskTable.filter((spec) => spec.exam === exam);
+export function tasksOfExam(exam: unknown): readonly TaskSpec[] {
+  return tasksByExam.get(exam) ?? [];
 }
 
 /**

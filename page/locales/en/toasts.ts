@@ -8,4 +8,6 @@ export const toasts = {
   applied: 'Correction applied',
   exampleAdded: 'Example essay added',
   noFolder: 'The folder opens in the desktop app.',
+  libraryUnreadable: 'Your library could not be read. It was kept aside in the data folder.',
+  showFolder: 'Show folder',
 };

@@ -10,4 +10,7 @@ export const toasts: Catalog['toasts'] = {
   applied: 'Tuzatish qo‘llandi',
   exampleAdded: 'Namuna insho qo‘shildi',
   noFolder: 'Jild ish stoli ilovasida ochiladi.',
+  libraryUnreadable:
+    'Kutubxonani o‘qib bo‘lmadi. Uning fayli ma’lumotlar jildida alohida saqlab qo‘yildi.',
+  showFolder: 'Jildni ko‘rsatish',
 };

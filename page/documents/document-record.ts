@@ -1,0 +1,111 @@
+import type { AssessmentMode, AssessmentResult } from '../assessment/assessment-result';
+import type { ExamId } from './exams';
+import type { TaskId } from './tasks';
+
+/** One assessment the document received, as the library keeps it; newest first in the list. */
+export interface StoredAssessment {
+  id: string;
+  clientRef: string;
+  /** ISO-8601 text in UTC. */
+  createdAt: string;
+  mode: AssessmentMode;
+  exam: string;
+  task: string;
+  feedbackLanguage: string;
+  /** The plain text that was assessed. */
+  text: string;
+  wordCount: number;
+  result: AssessmentResult;
+  /** Indexes into the result's issues whose suggestions were applied to the draft. */
+  applied?: number[];
+}
+
+/** The assessment request in flight for a document. */
+export interface PendingRequest {
+  clientRef: string;
+  mode: AssessmentMode;
+  exam: string;
+  task: string;
+  feedbackLanguage: string;
+  prompt: string;
+  text: string;
+  wordCount: number;
+  minutesUsed?: number;
+  timeLimit?: number;
+  /** Milliseconds since the epoch. */
+  startedAt: number;
+  /** The centre's id, once the centre accepted the request. */
+  id?: string;
+}
+
+/**
+ * One piece of writing with everything kept about it. Times are milliseconds since the epoch;
+ * `content` is document markup; `target` 0 means no word target and `timerMinutes` 0 no limit.
+ */
+export interface LibraryDocument {
+  id: string;
+  title: string;
+  exam: ExamId;
+  task: TaskId;
+  prompt: string;
+  content: string;
+  notes: string;
+  target: number;
+  timerMinutes: number;
+  /** Seconds of timed writing so far. */
+  timeSpent: number;
+  /** The word count of `content` as last recorded. */
+  words: number;
+  createdAt: number;
+  /** The time of the last change that counts as an edit. */
+  updatedAt: number;
+  /** The structure the document was started from. */
+  templateId?: string;
+  /** The full path of the manuscript file the document is linked to. */
+  filePath?: string;
+  assessments: StoredAssessment[];
+  pending: PendingRequest | null;
+  /** Ticked checklist items, by kind and item index (such as "essay-2"). */
+  checks?: Record<string, boolean>;
+}
+
+/** A day key (such as "2025-03-07") to the number of words added on that day. */
+export type Activity = Readonly<Record<string, number>>;
+
+export interface Library {
+  /** Newest created or opened first, unless a deletion was undone. */
+  readonly documents: readonly LibraryDocument[];
+  readonly activity: Activity;
+}
+
+/** The title of a document without a title of its own; a fixed text in every language. */
+export const UNTITLED = 'Untitled';
+
+/**
+ * A record with exactly the fields of a document, in their usual order, leaving out the
+ * optional ones it does not have. Stored text then reads the same whichever way a record was
+ * made.
+ */
+export function inRecordOrder(record: LibraryDocument): LibraryDocument {
+  const { templateId, filePath, checks } = record;
+  return {
+    id: record.id,
+    title: record.title,
+    exam: record.exam,
+    task: record.task,
+    prompt: record.prompt,
+    content: record.content,
+    notes: record.notes,
+    target: record.target,
+    timerMinutes: record.timerMinutes,
+    timeSpent: record.timeSpent,
+    words: record.words,
+    createdAt: record.createdAt,
+    updatedAt: record.updatedAt,
+    ...(templateId !== undefined && { templateId }),
+    ...(filePath !== undefined && { filePath }),
+    assessments: record.assessments,
+    pending: record.pending,
+    ...(checks !== undefined && { checks }),
+  };
+}

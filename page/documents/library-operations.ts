@@ -1,0 +1,158 @@
+import { countDocumentWords } from './count-words';
+import { inRecordOrder, type Library, type LibraryDocument } from './document-record';
+import { addWords } from './activity';
+import { newDraftId } from './draft-id';
+import { libraryState } from './library-stores';
+import { rememberLinkedWrite } from './linked-writes';
+import { taskSpec } from './tasks';
+
+/** The fields a new document is made from; the rest have defaults or are made for it. */
+export type NewDocumentFields = Pick<
+  LibraryDocument,
+  'title' | 'exam' | 'task' | 'prompt' | 'content'
+> &
+  Partial<Omit<LibraryDocument, 'words' | 'createdAt' | 'updatedAt'>>;
+
+/** A change to a document: any of its fields. */
+export type DocumentChanges = Partial<Omit<LibraryDocument, 'id'>>;
+
+/** Puts back a deleted document; does nothing once it is back. */
+export type UndoDelete = () => void;
+
+function replaceAt(
+  documents: readonly LibraryDocument[],
+  index: number,
+  record: LibraryDocument,
+): LibraryDocument[] {
+  return documents.map((document, at) => (at === index ? record : document));
+}
+
+function replaceDocuments(library: Library, documents: readonly LibraryDocument[]): Library {
+  return { documents, activity: library.activity };
+}
+
+/** The document with this id, or undefined. */
+export function getDocument(id: string): LibraryDocument | undefined {
+  return libraryState.get().documents.find((document) => document.id === id);
+}
+
+/**
+ * Lays the changes over one document. New content without a word count is counted; words
+ * gained are added to today's activity, and words lost are never taken off it, so the activity
+ * counts words written. Edits by the writer touch the document; bookkeeping passes `touch`
+ * false and leaves `updatedAt` alone.
+ */
+export function updateDocument(id: string, changes: DocumentChanges, touch = true): void {
+  const now = Date.now();
+  libraryState.set((library) => {
+    const index = library.documents.findIndex((document) => document.id === id);
+    if (index === -1) return library;
+    const previous = library.documents[index];
+    const next: LibraryDocument = { ...previous, ...changes, id };
+    if (changes.content !== undefined && changes.words === undefined) {
+      next.words = countDocumentWords(changes.content);
+    }
+    if (touch) next.updatedAt = now;
+    const gained = next.words - previous.words;
+    const documents = replaceAt(library.documents, index, next);
+    const activity = gained > 0 ? addWords(library.activity, gained, now) : library.activity;
+    return { documents, activity };
+  });
+}
+
+/**
+ * Makes a new document from the fields, with the task's standard word target and time unless
+ * they are given, and puts it first. Making a document adds nothing to the activity.
+ */
+export function createDocument(fields: NewDocumentFields): LibraryDocument {
+  const now = Date.now();
+  const spec = taskSpec(fields.exam, fields.task);
+  const record = inRecordOrder({
+    notes: '',
+    target: spec.minWords,
+    timerMinutes: spec.minutes,
+    timeSpent: 0,
+    assessments: [],
+    pending: null,
+    ...fields,
+    id: fields.id ?? newDraftId(now),
+    words: countDocumentWords(fields.content),
+    createdAt: now,
+    updatedAt: now,
+  });
+  libraryState.set((library) => replaceDocuments(library, [record, ...library.documents]));
+  return record;
+}
+
+/**
+ * A copy of a document under the title and a suffix, such as "Essay (duplicate)": new id and
+ * times, unlinked and without assessments. Undefined for an id not in the library.
+ */
+export function duplicateDocument(id: string, suffix: string): LibraryDocument | undefined {
+  const source = getDocument(id);
+  if (!source) return undefined;
+  const {
+    id: _id,
+    filePath: _filePath,
+    words: _words,
+    createdAt: _c,
+    updatedAt: _u,
+    ...copied
+  } = source;
+  return createDocument({
+    ...copied,
+    title: `${source.title} ${suffix}`,
+    assessments: [],
+    pending: null,
+  });
+}
+
+/**
+ * Removes a document and answers how to put it back where it was (or last, if the list has
+ * become shorter). Its words stay counted, and its linked file is left as it is.
+ */
+export function deleteDocument(id: string): UndoDelete {
+  const { documents } = libraryState.get();
+  const index = documents.findIndex((document) => document.id === id);
+  if (index === -1) return () => {};
+  const removed = documents[index];
+  libraryState.set((library) =>
+    replaceDocuments(
+      library,
+      library.documents.filter((document) => document.id !== id),
+    ),
+  );
+  return () => {
+    libraryState.set((library) => {
+      if (library.documents.some((document) => document.id === id)) return library;
+      const restored = [...library.documents];
+      restored.splice(Math.min(index, restored.length), 0, removed);
+      return replaceDocuments(library, restored);
+    });
+  };
+}
+
+/**
+ * Replaces the document with the same id, or puts it first. A linked document was just read
+ * from its file, so the file is not written back until the document changes.
+ */
+export function putDocument(record: LibraryDocument): void {
+  if (record.filePath !== undefined) rememberLinkedWrite(record.id, record.updatedAt);
+  libraryState.set((library) => {
+    const index = library.documents.findIndex((document) => document.id === record.id);
+    const documents =
+      index === -1 ? [record, ...library.documents] : replaceAt(library.documents, index, record);
+    return replaceDocuments(library, documents);
+  });
+}
+
+/**
+ * Links a document to the manuscript file it was just saved to, without counting as an edit;
+ * the file holds the document as it is now, so it is not written again until it changes.
+ */
+export function linkDocument(id: string, path: string): void {
+  const document = getDocument(id);
+  if (!document) return;
+  rememberLinkedWrite(id, document.updatedAt);
+  updateDocument(id, { filePath: path }, false);
+}

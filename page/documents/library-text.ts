@@ -1,0 +1,66 @@
+import { isRawObject } from '../assessment/raw-values';
+import type { Activity, Library, LibraryDocument } from './document-record';
+import { normalizeDocument } from './normalize-document';
+
+export const LIBRARY_FORMAT = 'writer.library';
+export const LIBRARY_VERSION = 2;
+
+export const emptyLibrary: Library = { documents: [], activity: {} };
+
+/** A library read from its text, or why it could not be read. */
+export type LibraryReading =
+  | { readonly ok: true; readonly library: Library }
+  | { readonly ok: false; readonly error: unknown };
+
+function documentsOf(list: unknown, now: number): LibraryDocument[] {
+  if (!Array.isArray(list)) return [];
+  const documents: LibraryDocument[] = [];
+  for (const item of list) {
+    const record = normalizeDocument(item, now);
+    if (record) documents.push(record);
+  }
+  return documents;
+}
+
+/**
+ * Reads library text of any version: a bare list of documents (with no activity), or an
+ * object with `documents` and `activity`. Every record is normalized and those that cannot be
+ * are left out. Text that does not parse, or parses to neither a list nor an object, is not a
+ * library and is reported rather than read as an empty one.
+ */
+export function libraryFromText(text: string, now: number = Date.now()): LibraryReading {
+  let parsed: unknown;
+  try {
+    parsed = JSON.parse(text);
+  } catch (error) {
+    return { ok: false, error };
+  }
+  if (Array.isArray(parsed))
+    return { ok: true, library: { documents: documentsOf(parsed, now), activity: {} } };
+  if (!isRawObject(parsed)) return { ok: false, error: new Error('not_a_library') };
+  const activity = isRawObject(parsed.activity) ? (parsed.activity as Activity) : {};
+  return { ok: true, library: { documents: documentsOf(parsed.documents, now), activity } };
+}
+
+/**
+ * The part of the file text that changes only when the library changes: the documents and the
+ * activity, as the end of one JSON object.
+ */
+export function libraryContentText(library: Library): string {
+  return JSON.stringify({ documents: library.documents, activity: library.activity });
+}
+
+/** The file text around content made by `libraryContentText`, stamped with the moment `now`. */
+export function stampLibraryText(content: string, now: number = Date.now()): string {
+  const head = JSON.stringify({
+    format: LIBRARY_FORMAT,
+    version: LIBRARY_VERSION,
+    savedAt: new Date(now).toISOString(),
+  });
+  return `${head.slice(0, -1)},${content.slice(1)}`;
+}
+
+/** The file text of the library: one line of JSON, stamped with the moment it is made. */
+export function libraryToText(library: Library, now: number = Date.now()): string {
+  return stampLibraryText(libraryContentText(library), now);
+}
