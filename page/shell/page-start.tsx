@@ -11,6 +11,9 @@ import { manuscriptHooks } from './manuscript-hooks';
 import { RootView } from './root-view';
 import { endSplashWhenDue } from './splash-end';
 import { runStartSequence, type StartSteps } from './start-sequence';
+// Loading the library installs its operations in the hooks, so the start sequence restores the
+// real library and the close flow saves it.
+import '../documents/library-install';
 
 /** Runs the callback after the second animation frame, when the first render is on screen. */
 function afterSecondFrame(callback: () => void): void {
