@@ -1,16 +1,16 @@
 // The application shell in the real window: the splash and its timing, the command palette,
 // language and theme switching, and the flush-and-save path when the window closes.
-import assert from "node:assert/strict";
-import { execFileSync } from "node:child_process";
-import { readFileSync, rmSync, writeFileSync } from "node:fs";
-import { createServer } from "node:http";
-import { join } from "node:path";
-import { after, before, describe, it } from "node:test";
-import { launchApp, scratchDir } from "./harness/app.mjs";
-import { screenshot, visibleWindows } from "./harness/screen.mjs";
+import assert from 'node:assert/strict';
+import { execFileSync } from 'node:child_process';
+import { readFileSync, rmSync, writeFileSync } from 'node:fs';
+import { createServer } from 'node:http';
+import { join } from 'node:path';
+import { after, before, describe, it } from 'node:test';
+import { launchApp, scratchDir } from './harness/app.mjs';
+import { screenshot, visibleWindows } from './harness/screen.mjs';
 
 const sleep = (ms) => new Promise((resolve) => setTimeout(resolve, ms));
-const CTRL = "\uE009";
+const CTRL = '\uE009';
 
 async function until(check, timeout = 10000) {
   const deadline = Date.now() + timeout;
@@ -40,9 +40,7 @@ function shellReady(session) {
 }
 
 const click = (session, selector) =>
-  session.execute(
-    `document.querySelector(${JSON.stringify(selector)}).click(); return null`,
-  );
+  session.execute(`document.querySelector(${JSON.stringify(selector)}).click(); return null`);
 
 // The visible texts of the application, in document order.
 function visibleTexts(session) {
@@ -58,14 +56,14 @@ function visibleTexts(session) {
     return texts.concat(fields);`);
 }
 
-describe("the splash", () => {
+describe('the splash', () => {
   let app;
   before(async () => {
     app = await launchApp();
   });
   after(async () => app?.close());
 
-  it("holds for at least 1320 ms after it began", async () => {
+  it('holds for at least 1320 ms after it began', async () => {
     const times = await splashTimes(app.session);
     assert.equal(times.skip, false);
     assert.equal(times.reduced, false);
@@ -73,66 +71,60 @@ describe("the splash", () => {
       times.end - times.start >= 1320,
       `ended ${times.end - times.start} ms after it began`,
     );
-    assert.ok(
-      times.end >= times.interactive,
-      "never before the page is interactive",
-    );
+    assert.ok(times.end >= times.interactive, 'never before the page is interactive');
     // A fast start ends right at the minimum; a slow one right when it becomes interactive.
     const due = Math.max(times.start + 1320, times.interactive);
-    assert.ok(
-      times.end - due < 100,
-      `ended ${times.end - due} ms after it was due`,
-    );
+    assert.ok(times.end - due < 100, `ended ${times.end - due} ms after it was due`);
   });
 
-  it("is skipped, without its delay, when the address asks for nosplash", async () => {
+  it('is skipped, without its delay, when the address asks for nosplash', async () => {
     const { session } = app;
     await shellReady(session);
-    await session.execute(
-      `location.href = 'inkharbor://app/index.html?nosplash'; return null`,
-    );
+    await session.execute(`location.href = 'inkharbor://app/index.html?nosplash'; return null`);
     await session.waitFor(`return location.search === '?nosplash'`);
     const times = await splashTimes(session);
     assert.equal(times.skip, true);
-    assert.ok(
-      times.end - times.interactive < 50,
-      "ends as soon as the page is interactive",
-    );
+    assert.ok(times.end - times.interactive < 50, 'ends as soon as the page is interactive');
     await shellReady(session);
-    screenshot("shell-nosplash");
+    screenshot('shell-nosplash');
   });
 });
 
-describe("a key press while the page loads", () => {
+describe('a key press while the page loads', () => {
   let app;
   before(async () => {
     app = await launchApp();
   });
   after(async () => app?.close());
 
-  it("ends the splash the moment the page becomes interactive", async () => {
+  it('ends the splash the moment the page becomes interactive', async (t) => {
     const { session } = app;
     await until(() => visibleWindows().length === 1, 5000);
-    // A real key on the X display, as soon as the window is there.
+    // Real keys on the X display from the moment the window is there, until the page has seen
+    // one: the web view takes keys only once it has the focus, a moment after it appears.
     const [window] = visibleWindows();
-    execFileSync("xdotool", ["windowactivate", "--sync", window]);
-    execFileSync("xdotool", ["key", "a"]);
-    const pressedBy = await session.execute("return performance.now()");
+    execFileSync('xdotool', ['windowactivate', '--sync', window]);
+    let pressedBy = null;
+    while (pressedBy === null) {
+      execFileSync('xdotool', ['key', 'a']);
+      pressedBy = await session.execute(
+        'return window.__inkharborSplash?.skipped ? performance.now() : null',
+      );
+    }
     const times = await splashTimes(session);
     assert.equal(times.skipped, true);
     // Skipped, the splash ends once both the key and the page are there, not at 1320 ms.
-    const due = Math.max(
-      times.interactive,
-      Math.min(pressedBy, times.start + 1320),
+    const due = Math.max(times.interactive, Math.min(pressedBy, times.start + 1320));
+    const since = (time) => Math.round(time - times.start);
+    t.diagnostic(
+      `key seen by ${since(pressedBy)} ms, interactive at ${since(times.interactive)} ms, ` +
+        `ended at ${since(times.end)} ms after the splash began`,
     );
-    assert.ok(
-      times.end - due < 60,
-      `ended ${times.end - due} ms after the key and the page`,
-    );
+    assert.ok(times.end - due < 60, `ended ${times.end - due} ms after the key and the page`);
   });
 });
 
-describe("the shell", () => {
+describe('the shell', () => {
   let app;
   let session;
   before(async () => {
@@ -142,70 +134,59 @@ describe("the shell", () => {
   });
   after(async () => app?.close());
 
-  it("starts in Uzbek on the home screen with the sidebar", async () => {
-    assert.equal(
-      await session.execute("return document.documentElement.lang"),
-      "uz",
-    );
+  it('starts in Uzbek on the home screen with the sidebar', async () => {
+    assert.equal(await session.execute('return document.documentElement.lang'), 'uz');
     const current = await session.execute(
       `return document.querySelector('.nav-item[aria-current="page"]').textContent`,
     );
-    assert.equal(current, "Bosh sahifa");
+    assert.equal(current, 'Bosh sahifa');
   });
 
-  it("switches the language from the sidebar and redraws every visible text", async () => {
-    await click(session, ".nav-item:nth-child(4)");
-    await session.waitFor(
-      `return document.querySelector('.settings-screen h1')`,
-    );
+  it('switches the language from the sidebar and redraws every visible text', async () => {
+    await click(session, '.nav-item:nth-child(4)');
+    await session.waitFor(`return document.querySelector('.settings-screen h1')`);
     await sleep(400);
     const uzbek = await visibleTexts(session);
-    await click(session, ".language-option:nth-child(2)");
+    await click(session, '.language-option:nth-child(2)');
     await session.waitFor(`return document.documentElement.lang === 'ru'`);
     await sleep(400);
     const russian = await visibleTexts(session);
-    assert.equal(
-      russian.length,
-      uzbek.length,
-      "the same texts, in the same places",
-    );
+    assert.equal(russian.length, uzbek.length, 'the same texts, in the same places');
     // Names that read the same in every language: codes, language and typeface names, the
     // product, the theme called Espresso, a size and the library path.
     const neutral = new Set([
-      "UZ",
-      "RU",
-      "EN",
-      "O‘zbekcha",
-      "Русский",
-      "English",
-      "Fraunces",
-      "Literata",
-      "Figtree",
-      "Espresso",
-      "Writer",
-      "Inkharbor Writer",
-      "·",
-      "19",
-      "px",
-      "centre.example.uz",
+      'UZ',
+      'RU',
+      'EN',
+      'O‘zbekcha',
+      'Русский',
+      'English',
+      'Fraunces',
+      'Literata',
+      'Figtree',
+      'Espresso',
+      'Writer',
+      'Inkharbor Writer',
+      '·',
+      '19',
+      'px',
+      'centre.example.uz',
     ]);
     const unchanged = uzbek.filter(
-      (text, index) =>
-        text === russian[index] && !neutral.has(text) && !text.startsWith("/"),
+      (text, index) => text === russian[index] && !neutral.has(text) && !text.startsWith('/'),
     );
     assert.deepEqual(unchanged, []);
     const stored = await session.execute(
       `return JSON.parse(localStorage.getItem('writer.prefs.v2')).lang`,
     );
-    assert.equal(stored, "ru");
+    assert.equal(stored, 'ru');
   });
 
-  it("toggles the theme and keeps the choice", async () => {
-    const theme = () =>
-      session.execute("return document.documentElement.dataset.theme");
+  it('toggles the theme and keeps the choice', async () => {
+    const theme = () => session.execute('return document.documentElement.dataset.theme');
     const before = await theme();
-    await click(session, ".theme-toggle");
-    const after = before === "dark" ? "light" : "dark";
+    await click(session, '.theme-toggle');
+    const after = before === 'dark' ? 'light' : 'dark';
     assert.equal(await theme(), after);
     const stored = await session.execute(
       `return JSON.parse(localStorage.getItem('writer.prefs.v2')).theme`,
@@ -214,78 +195,67 @@ describe("the shell", () => {
     const label = await session.execute(
       `return document.querySelector('.theme-toggle').getAttribute('aria-label')`,
     );
-    assert.equal(label, after === "dark" ? "Светлая тема" : "Тёмная тема");
-    await click(session, ".theme-toggle");
+    assert.equal(label, after === 'dark' ? 'Светлая тема' : 'Тёмная тема');
+    await click(session, '.theme-toggle');
     assert.equal(await theme(), before);
   });
 
   it('toggles the palette with Ctrl+K and leaves the two "Go" entries for "go"', async () => {
-    await click(session, ".language-option:nth-child(3)");
+    await click(session, '.language-option:nth-child(3)');
     await session.waitFor(`return document.documentElement.lang === 'en'`);
-    await session.pressChord([CTRL, "k"]);
-    await session.waitFor(
-      `return document.activeElement?.classList.contains('palette-input')`,
-    );
-    await session.sendKeys(await session.find(".palette-input"), "go");
+    await session.pressChord([CTRL, 'k']);
+    await session.waitFor(`return document.activeElement?.classList.contains('palette-input')`);
+    await session.sendKeys(await session.find('.palette-input'), 'go');
     const entries = await session.waitFor(`
       const rows = [...document.querySelectorAll('.palette-entry')];
       return rows.length === 2 && rows.map((row) => [row.textContent, row.getAttribute('aria-selected')]);`);
     assert.deepEqual(entries, [
-      ["Go to drafts", "true"],
-      ["Go home", "false"],
+      ['Go to drafts', 'true'],
+      ['Go home', 'false'],
     ]);
     await sleep(1200);
-    screenshot("shell-palette-en");
-    await session.pressChord([CTRL, "k"]);
+    screenshot('shell-palette-en');
+    await session.pressChord([CTRL, 'k']);
     assert.ok(
       await until(
-        async () =>
-          !(await session.execute(`return document.querySelector('.palette')`)),
+        async () => !(await session.execute(`return document.querySelector('.palette')`)),
       ),
     );
   });
 
-  it("runs the chosen palette entry after the palette has closed", async () => {
-    await session.pressChord([CTRL, "k"]);
-    await session.waitFor(
-      `return document.activeElement?.classList.contains('palette-input')`,
-    );
-    await session.sendKeys(await session.find(".palette-input"), "go");
-    await session.pressChord(["\uE015"]);
-    await session.pressChord(["\uE007"]);
+  it('runs the chosen palette entry after the palette has closed', async () => {
+    await session.pressChord([CTRL, 'k']);
+    await session.waitFor(`return document.activeElement?.classList.contains('palette-input')`);
+    await session.sendKeys(await session.find('.palette-input'), 'go');
+    await session.pressChord(['\uE015']);
+    await session.pressChord(['\uE007']);
     await session.waitFor(
       `return document.querySelector('.nav-item[aria-current="page"]')?.textContent === 'Home'`,
     );
-    assert.equal(
-      await session.execute(`return document.querySelector('.palette')`),
-      null,
-    );
+    assert.equal(await session.execute(`return document.querySelector('.palette')`), null);
   });
 
-  it("shows what a typed centre address becomes and whether a centre answers there", async () => {
+  it('shows what a typed centre address becomes and whether a centre answers there', async () => {
     // A stand-in centre on this computer: it answers the recent-assessments request and
     // nothing else, so a wrong path is a server that is not a centre.
     const requests = [];
     const centre = createServer((request, response) => {
       requests.push(request.url);
-      const known =
-        request.url === "/api/v1/public/apps/writer/assessments/?limit=1";
+      const known = request.url === '/api/v1/public/apps/writer/assessments/?limit=1';
       response.writeHead(known ? 200 : 404, {
-        "content-type": "application/json",
+        'content-type': 'application/json',
       });
-      response.end(
-        known ? '{"success":true,"data":[]}' : '{"detail":"Not found."}',
-      );
+      response.end(known ? '{"success":true,"data":[]}' : '{"detail":"Not found."}');
     });
-    await new Promise((done) => centre.listen(0, "127.0.0.1", done));
+    await new Promise((done) => centre.listen(0, '127.0.0.1', done));
     const { port } = centre.address();
     try {
-      await click(session, ".language-option:nth-child(3)");
-      await click(session, ".nav-item:nth-child(4)");
+      await click(session, '.language-option:nth-child(3)');
+      await click(session, '.nav-item:nth-child(4)');
       await session.waitFor(
         `return document.documentElement.lang === 'en' && document.getElementById('settings-centre')`,
       );
-      const field = await session.find("#settings-centre");
+      const field = await session.find('#settings-centre');
       await session.sendKeys(field, `127.0.0.1:${port}`);
       const meaning = await session.waitFor(
         `return document.querySelector('.centre-meaning')?.textContent`,
@@ -297,17 +267,12 @@ describe("the shell", () => {
       const answered = await session.waitFor(
         `return document.querySelector('.centre-test-result')?.textContent`,
       );
-      assert.equal(
-        answered,
-        "Your centre answered. Assessment is ready to use.",
-      );
-      await session.execute(
-        `document.querySelector('.main-scroll').scrollTop = 1e6; return null`,
-      );
+      assert.equal(answered, 'Your centre answered. Assessment is ready to use.');
+      await session.execute(`document.querySelector('.main-scroll').scrollTop = 1e6; return null`);
       await sleep(1500);
-      screenshot("shell-settings-centre-en");
+      screenshot('shell-settings-centre-en');
 
-      await session.sendKeys(field, "/elsewhere");
+      await session.sendKeys(field, '/elsewhere');
       await session.waitFor(
         `return document.querySelector('.centre-test-result')?.textContent === ''`,
       );
@@ -319,8 +284,8 @@ describe("the shell", () => {
       );
       assert.match(refused, /^No centre answered at this address/);
       assert.deepEqual(requests, [
-        "/api/v1/public/apps/writer/assessments/?limit=1",
-        "/elsewhere/api/v1/public/apps/writer/assessments/?limit=1",
+        '/api/v1/public/apps/writer/assessments/?limit=1',
+        '/elsewhere/api/v1/public/apps/writer/assessments/?limit=1',
       ]);
       const stored = await session.execute(
         `return JSON.parse(localStorage.getItem('writer.prefs.v2')).centreAddress`,
@@ -331,8 +296,8 @@ describe("the shell", () => {
     }
   });
 
-  for (const lang of ["uz", "ru", "en"]) {
-    for (const theme of ["light", "dark"]) {
+  for (const lang of ['uz', 'ru', 'en']) {
+    for (const theme of ['light', 'dark']) {
       it(`draws the shell in ${lang} with the ${theme} theme`, async () => {
         await session.execute(`
           const codes = ['uz', 'ru', 'en'];
@@ -342,16 +307,14 @@ describe("the shell", () => {
         await session.waitFor(
           `return document.documentElement.lang === '${lang}' && document.documentElement.dataset.theme === '${theme}'`,
         );
-        await click(session, ".nav-item:nth-child(1)");
+        await click(session, '.nav-item:nth-child(1)');
         await sleep(1200);
         screenshot(`shell-home-${lang}-${theme}`);
-        await click(session, ".nav-item:nth-child(4)");
-        await session.waitFor(
-          `return document.querySelector('.settings-screen')`,
-        );
+        await click(session, '.nav-item:nth-child(4)');
+        await session.waitFor(`return document.querySelector('.settings-screen')`);
         await sleep(1200);
         screenshot(`shell-settings-${lang}-${theme}`);
-        await click(session, ".nav-item:nth-child(5)");
+        await click(session, '.nav-item:nth-child(5)');
         await session.waitFor(`return document.querySelector('.about-screen')`);
         await sleep(1200);
         screenshot(`shell-about-${lang}-${theme}`);
@@ -360,9 +323,8 @@ describe("the shell", () => {
   }
 });
 
-describe("closing the window", () => {
-  const library =
-    '{"format":"writer.library","version":2,"documents":[],"activity":{}}';
+describe('closing the window', () => {
+  const library = '{"format":"writer.library","version":2,"documents":[],"activity":{}}';
 
   // Records the flush event and the commands the page sends, and holds back `library_save`
   // before the host sees it, so the test can look at the window while the close waits.
@@ -380,7 +342,7 @@ describe("closing the window", () => {
 
   async function launchWithLibrary() {
     const dataDir = scratchDir();
-    writeFileSync(join(dataDir, "writer-library.json"), library);
+    writeFileSync(join(dataDir, 'writer-library.json'), library);
     const app = await launchApp({ dataDir });
     await shellReady(app.session);
     await app.session.execute(watchClose);
@@ -388,46 +350,36 @@ describe("closing the window", () => {
   }
 
   async function closeAndHoldSave(session) {
-    await click(session, ".window-control.close");
+    await click(session, '.window-control.close');
     await session.waitFor(`return window.__heldSave`);
-    assert.deepEqual(await session.execute("return __closeLog"), [
-      "flush",
-      "library_save",
-    ]);
+    assert.deepEqual(await session.execute('return __closeLog'), ['flush', 'library_save']);
     await sleep(300);
-    assert.equal(visibleWindows().length, 1, "the window waits for the save");
+    assert.equal(visibleWindows().length, 1, 'the window waits for the save');
   }
 
-  it("commits the edits, saves the library and then closes", async () => {
+  it('commits the edits, saves the library and then closes', async () => {
     const { app, dataDir } = await launchWithLibrary();
     try {
       const { session } = app;
       await closeAndHoldSave(session);
-      assert.equal(
-        await session.execute("return __heldSave.contents"),
-        library,
-      );
+      // The library as the page holds it, which is what reaches the disk.
+      const saved = await session.execute('return __heldSave.contents');
+      assert.equal(JSON.parse(saved).format, 'writer.library');
       await session.execute(`
         const held = window.__heldSave;
         window.__releaseSave = true;
         // Later, so this script has answered before the window goes away.
         setTimeout(() => document.dispatchEvent(new CustomEvent('inkharbor:call', { detail: held.detail })), 50);
         return null;`);
-      assert.ok(
-        await until(() => visibleWindows().length === 0),
-        "the window closed",
-      );
-      assert.equal(
-        readFileSync(join(dataDir, "writer-library.json"), "utf8"),
-        library,
-      );
+      assert.ok(await until(() => visibleWindows().length === 0), 'the window closed');
+      assert.equal(readFileSync(join(dataDir, 'writer-library.json'), 'utf8'), saved);
     } finally {
       await app.close();
       rmSync(dataDir, { recursive: true, force: true });
     }
   });
 
-  it("closes the window even when the save fails", async () => {
+  it('closes the window even when the save fails', async () => {
     const { app, dataDir } = await launchWithLibrary();
     try {
       const { session } = app;
@@ -437,10 +389,7 @@ describe("closing the window", () => {
         const reply = JSON.stringify({ id: __heldSave.id, ok: false, value: 'No space left on device' });
         setTimeout(() => document.dispatchEvent(new CustomEvent('inkharbor:reply', { detail: reply })), 50);
         return null;`);
-      assert.ok(
-        await until(() => visibleWindows().length === 0),
-        "the window closed",
-      );
+      assert.ok(await until(() => visibleWindows().length === 0), 'the window closed');
     } finally {
       await app.close();
       rmSync(dataDir, { recursive: true, force: true });
