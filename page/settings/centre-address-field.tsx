@@ -1,4 +1,4 @@
-import { useEffect, useRef, useState } from 'preact/hooks';
+import { useState } from 'preact/hooks';
 import { normalizeCentreAddress } from '../assessment/centre-address';
 import { hostBridge } from '../foundation/host-bridge';
 import { useStore } from '../foundation/use-store';
@@ -56,21 +56,20 @@ export function CentreAddressField() {
   const address = useStore(prefsStore, (prefs) => prefs.centreAddress);
   const text = typeof address === 'string' ? address : '';
   const base = normalizeCentreAddress(text);
-  const [state, setState] = useState<TestState>('idle');
-  // A test answers for the address it was started with; a later edit makes its answer stale.
-  const latestTest = useRef(0);
-
-  useEffect(() => {
-    latestTest.current += 1;
-    setState('idle');
-  }, [text]);
+  // A test answers for the address it was started with; once the text changes, its answer no
+  // longer describes what the field holds and is not shown.
+  const [test, setTest] = useState<{ address: string; state: TestState }>({
+    address: text,
+    state: 'idle',
+  });
+  const state = test.address === text ? test.state : 'idle';
 
   const runTest = async () => {
-    const test = ++latestTest.current;
-    if (base === null) return setState('invalid');
-    setState('testing');
+    const address = text;
+    if (base === null) return setTest({ address, state: 'invalid' });
+    setTest({ address, state: 'testing' });
     const outcome = await testCentre(hostBridge, base);
-    if (test === latestTest.current) setState(outcome);
+    setTest((current) => (current.address === address ? { address, state: outcome } : current));
   };
 
   return (
