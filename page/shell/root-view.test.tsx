@@ -173,3 +173,14 @@ describe('the sidebar', () => {
     await expect.poll(() => container.querySelector('h1')?.textContent).toBe('Settings');
   });
 });
+
+describe('moving between screens', () => {
+  it('starts each screen at the top of its own scroll area', () => {
+    const scrollArea = () => container.querySelector<HTMLElement>('.main-scroll')!;
+    scrollArea().scrollTop = 300;
+    const first = scrollArea();
+    act(() => navigate({ screen: 'about' }));
+    expect(scrollArea()).not.toBe(first);
+    expect(scrollArea().scrollTop).toBe(0);
+  });
+});

@@ -33,7 +33,7 @@ export function ScreenFrame() {
     return <ScreenContent key={current.screen} view={view} current={current} whole />;
   }
   return (
-    <SidebarLayout>
+    <SidebarLayout screen={current.screen}>
       {view ? (
         <ScreenContent key={current.screen} view={view} current={current} whole={false} />
       ) : null}
