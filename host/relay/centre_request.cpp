@@ -28,7 +28,7 @@ CentreCall readCentreCall(const nlohmann::json& args) {
   CentreCall call;
   call.method = args.at("method").get<std::string>();
   call.url = args.at("url").get<std::string>();
-  if (args.contains("body")) call.body = args.at("body");
+  if (args.contains("body")) call.body = nlohmann::ordered_json::parse(args.at("body").dump());
   if (args.contains("idempotency") && args.at("idempotency").is_string()) {
     call.idempotency = args.at("idempotency").get<std::string>();
   }
@@ -60,7 +60,7 @@ Result<HttpRequest> prepareCentreRequest(const CentreCall& call) {
     request.headers.emplace_back("Idempotency-Key", *call.idempotency);
   }
   if (!call.body.is_null()) {
-    request.body = call.body.dump(-1, ' ', false, nlohmann::json::error_handler_t::replace);
+    request.body = call.body.dump(-1, ' ', false, nlohmann::ordered_json::error_handler_t::replace);
     request.headers.emplace_back("Content-Type", "application/json");
   }
   return request;

@@ -17,7 +17,9 @@ namespace inkharbor {
 struct CentreCall {
   std::string method;
   std::string url;
-  nlohmann::json body;  // null: no body
+  // Null means no body. Ordered, so that a body built by the host goes out in the order it
+  // was built (bodies from the page arrive with their members already sorted by name).
+  nlohmann::ordered_json body;
   std::optional<std::string> idempotency;
 };
 

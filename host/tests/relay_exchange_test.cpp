@@ -29,7 +29,7 @@ std::string local(const LoopbackServer& server, std::string_view path = "/public
 }
 
 Result<nlohmann::json> call(HttpClient& client, std::string method, std::string url,
-                            nlohmann::json body = nullptr,
+                            nlohmann::ordered_json body = nullptr,
                             std::optional<std::string> idempotency = {}) {
   return performCentreCallAndWait(
       client, {std::move(method), std::move(url), std::move(body), std::move(idempotency)});
@@ -92,7 +92,7 @@ TEST(RelayRequest, SendsTheHeadersAndTheCompactBody) {
   EXPECT_EQ(sent.headers["content-type"], "application/json");
   EXPECT_EQ(sent.headers["user-agent"], "InkharborWriter/2.0.0 (linux)");
   EXPECT_EQ(sent.headers["host"], "127.0.0.1:" + std::to_string(server.port()));
-  EXPECT_EQ(sent.body, R"({"a":1,"b":"x y"})");
+  EXPECT_EQ(sent.body, R"({"b":"x y","a":1})");
 }
 
 TEST(RelayRequest, NullBodySendsNoBodyAndNoContentType) {

@@ -1,0 +1,78 @@
+// inkharbor-practice-centre: a real assessment service on the loopback address, for
+// developing and testing the writer without a centre's server.
+
+#include <csignal>
+#include <cstdio>
+#include <thread>
+
+#include "assessment_store.h"
+#include "assessor.h"
+#include "http_server.h"
+#include "options.h"
+#include "service.h"
+#include "spelling.h"
+
+using namespace inkharbor::centre;
+
+namespace {
+
+// Stops the server on SIGINT or SIGTERM. The signals are blocked in every thread and taken
+// here with sigwait, so stopping runs as ordinary code rather than inside a signal handler.
+void stopOnSignal(HttpServer& server, sigset_t signals) {
+  std::thread([&server, signals] {
+    int received = 0;
+    sigwait(&signals, &received);
+    server.stop();
+  }).detach();
+}
+
+}  // namespace
+
+int main(int argc, char** argv) {
+  inkharbor::Result<CentreOptions> options =
+      parseOptions(std::vector<std::string>(argv + 1, argv + argc));
+  if (!options) {
+    std::fprintf(stderr, "inkharbor-practice-centre: %s\n\n%s", options.error().c_str(), kUsage);
+    return 2;
+  }
+  if (options.value().help) {
+    std::fputs(kUsage, stdout);
+    return 0;
+  }
+  const CentreOptions& o = options.value();
+  if (o.silent) {
+    std::printf("Practice centre (silent) on 127.0.0.1:%d: connections are never answered\n",
+                o.port);
+    std::fflush(stdout);
+    return serveSilently(o.port) ? 0 : 1;
+  }
+  SpellChecker spelling(o.dictionary);
+  if (!spelling.ready()) {
+    std::fprintf(stderr, "inkharbor-practice-centre: no Hunspell dictionary at %s(.aff/.dic)\n",
+                 o.dictionary.c_str());
+    return 1;
+  }
+  sigset_t signals;
+  sigemptyset(&signals);
+  sigaddset(&signals, SIGINT);
+  sigaddset(&signals, SIGTERM);
+  pthread_sigmask(SIG_BLOCK, &signals, nullptr);
+
+  AssessmentStore store(o.lifecycle, Clock::now);
+  Assessor assessor(spelling);
+  CentreService service(o.faults, store, assessor);
+  HttpServer server(service);
+  int port = server.bind(o.port);
+  if (port < 0) {
+    std::fprintf(stderr, "inkharbor-practice-centre: cannot listen on 127.0.0.1:%d\n", o.port);
+    return 1;
+  }
+  std::printf(
+      "Practice centre on http://127.0.0.1:%d/api/v1/ (enter 127.0.0.1:%d as the centre "
+      "address in the writer)\n",
+      port, port);
+  std::fflush(stdout);
+  stopOnSignal(server, signals);
+  server.serve();
+  return 0;
+}

@@ -1,0 +1,237 @@
+#include "messages.h"
+
+#include <algorithm>
+#include <array>
+#include <map>
+
+namespace inkharbor::centre {
+namespace {
+
+struct Texts {
+  const char* en;
+  const char* ru;
+  const char* uz;
+};
+
+const std::map<Message, Texts>& catalogue() {
+  static const std::map<Message, Texts> texts{
+      {Message::DoubleComparative,
+       {"\"{0}\" is already comparative, so \"more\" is not needed.",
+        "\"{0}\" уже в сравнительной степени, \"more\" не нужно.",
+        "\"{0}\" allaqachon qiyosiy darajada, \"more\" kerak emas."}},
+      {Message::ThenThan,
+       {"Use \"than\" after a comparison; \"then\" is about time.",
+        "После сравнения нужно \"than\"; \"then\" говорит о времени.",
+        "Qiyoslashdan keyin \"than\" ishlatiladi; \"then\" vaqtni bildiradi."}},
+      {Message::Lifes,
+       {"\"Lifes\" is not a word: write \"life's\" for possession or \"lives\" for the plural.",
+        "Слова \"lifes\" нет: притяжательная форма \"life's\", множественное число \"lives\".",
+        "\"Lifes\" degan so'z yo'q: qaratqich uchun \"life's\", ko'plik uchun \"lives\"."}},
+      {Message::ItsItIs,
+       {"\"It's\" means \"it is\"; \"its\" shows possession.",
+        "\"It's\" значит \"it is\"; \"its\" означает принадлежность.",
+        "\"It's\" — \"it is\" degani; \"its\" egalikni bildiradi."}},
+      {Message::ItIsIts,
+       {"For possession write \"its\" without an apostrophe.",
+        "Для принадлежности пишите \"its\" без апострофа.",
+        "Egalik uchun apostrofsiz \"its\" yoziladi."}},
+      {Message::DoubledWord,
+       {"The word \"{0}\" is written twice.", "Слово \"{0}\" написано дважды.",
+        "\"{0}\" so'zi ikki marta yozilgan."}},
+      {Message::RunOn,
+       {"This sentence runs on for {0} words; split it so each idea stands clearly.",
+        "В этом предложении {0} слов; разделите его, чтобы каждая мысль была ясной.",
+        "Bu gap {0} so'zdan iborat; har bir fikr aniq bo'lishi uchun uni bo'ling."}},
+      {Message::ArticleAn,
+       {"Use \"an\" before a vowel sound.", "Перед гласным звуком нужен артикль \"an\".",
+        "Unli tovushdan oldin \"an\" artikli ishlatiladi."}},
+      {Message::ArticleA,
+       {"Use \"a\" before a consonant sound.", "Перед согласным звуком нужен артикль \"a\".",
+        "Undosh tovushdan oldin \"a\" artikli ishlatiladi."}},
+      {Message::Uncountable,
+       {"\"{0}\" is uncountable and has no plural form.",
+        "\"{0}\" — неисчисляемое существительное без формы множественного числа.",
+        "\"{0}\" sanalmaydigan ot, uning ko'plik shakli yo'q."}},
+      {Message::ModalOf,
+       {"After a modal verb write \"have\", not \"of\".",
+        "После модального глагола пишите \"have\", а не \"of\".",
+        "Modal fe'ldan keyin \"of\" emas, \"have\" yoziladi."}},
+      {Message::OtherHand,
+       {"The fixed phrase is \"on the other hand\".",
+        "Устойчивое выражение: \"on the other hand\".", "Turg'un ibora: \"on the other hand\"."}},
+      {Message::LowercaseI,
+       {"The pronoun \"I\" is always a capital letter.",
+        "Местоимение \"I\" всегда пишется с заглавной буквы.",
+        "\"I\" olmoshi doim bosh harf bilan yoziladi."}},
+      {Message::Spelling,
+       {"Check the spelling of \"{0}\".", "Проверьте написание слова \"{0}\".",
+        "\"{0}\" so'zining imlosini tekshiring."}},
+      {Message::TaskAchievement,
+       {"Task achievement", "Выполнение задания", "Topshiriqning bajarilishi"}},
+      {Message::TaskResponse, {"Task response", "Ответ на задание", "Topshiriqqa javob"}},
+      {Message::CoherenceCohesion,
+       {"Coherence and cohesion", "Связность и логичность", "Izchillik va bog'liqlik"}},
+      {Message::LexicalResource, {"Lexical resource", "Лексический запас", "Leksik boylik"}},
+      {Message::GrammaticalRange,
+       {"Grammatical range and accuracy", "Грамматический диапазон и точность",
+        "Grammatik xilma-xillik va aniqlik"}},
+      {Message::SummaryStrong,
+       {"{0} is a clear strength of this text.", "{0} — сильная сторона этого текста.",
+        "{0} bu matnning kuchli tomoni."}},
+      {Message::SummaryAdequate,
+       {"{0} is adequate, with room to grow.", "{0} на достаточном уровне, есть куда расти.",
+        "{0} yetarli darajada, o'sish uchun joy bor."}},
+      {Message::SummaryWeak,
+       {"{0} needs the most work.", "{0} требует больше всего работы.",
+        "{0} eng ko'p ishlashni talab qiladi."}},
+      {Message::StrengthLength,
+       {"The text reaches the word target.", "Текст достигает нужного объёма.",
+        "Matn kerakli so'z miqdoriga yetadi."}},
+      {Message::StrengthRelevance,
+       {"The answer stays close to the question.", "Ответ не отходит от вопроса.",
+        "Javob savolga yaqin turadi."}},
+      {Message::StrengthLinking,
+       {"Linking words guide the reader: {0}.", "Слова-связки ведут читателя: {0}.",
+        "Bog'lovchi so'zlar o'quvchini yo'naltiradi: {0}."}},
+      {Message::StrengthParagraphs,
+       {"Ideas are organised into {0} paragraphs.", "Мысли разделены на {0} абзаца(ев).",
+        "Fikrlar {0} ta xatboshiga ajratilgan."}},
+      {Message::StrengthVocabulary,
+       {"A varied range of words.", "Разнообразный словарный запас.", "Xilma-xil so'z boyligi."}},
+      {Message::StrengthSpelling, {"Spelling is accurate.", "Орфография точная.", "Imlo to'g'ri."}},
+      {Message::StrengthComplexSentences,
+       {"Complex sentences are used with confidence.", "Сложные предложения используются уверенно.",
+        "Qo'shma gaplar ishonch bilan ishlatilgan."}},
+      {Message::StrengthAccuracy,
+       {"Few grammatical errors.", "Мало грамматических ошибок.", "Grammatik xatolar kam."}},
+      {Message::ImproveLength,
+       {"Write at least {0} words; this text has {1}.",
+        "Напишите не меньше {0} слов; в тексте {1}.", "Kamida {0} ta so'z yozing; matnda {1} ta."}},
+      {Message::ImproveRelevance,
+       {"Answer the question more directly and use its key words.",
+        "Отвечайте на вопрос прямее и используйте его ключевые слова.",
+        "Savolga to'g'ridan-to'g'ri javob bering va uning kalit so'zlarini ishlating."}},
+      {Message::ImproveLinking,
+       {"Use more linking words such as \"however\", \"therefore\" and \"for example\".",
+        "Используйте больше связок: \"however\", \"therefore\", \"for example\".",
+        "\"however\", \"therefore\", \"for example\" kabi bog'lovchilarni ko'proq ishlating."}},
+      {Message::ImproveParagraphs,
+       {"Give the introduction, each main idea and the conclusion a paragraph of its own.",
+        "Выделите вступление, каждую основную мысль и заключение в отдельные абзацы.",
+        "Kirish, har bir asosiy fikr va xulosani alohida xatboshiga ajrating."}},
+      {Message::ImproveVocabulary,
+       {"Vary your words and avoid repeating the same ones.",
+        "Разнообразьте лексику и избегайте повторов.",
+        "So'zlarni xilma-xil qiling va takrorlardan qoching."}},
+      {Message::ImproveSpelling,
+       {"Correct the {0} spelling mistake(s).", "Исправьте орфографические ошибки: {0}.",
+        "{0} ta imlo xatosini tuzating."}},
+      {Message::ImproveComplexSentences,
+       {"Combine ideas with \"although\", \"which\" or \"because\".",
+        "Соединяйте мысли с помощью \"although\", \"which\" или \"because\".",
+        "Fikrlarni \"although\", \"which\" yoki \"because\" bilan bog'lang."}},
+      {Message::ImproveAccuracy,
+       {"Correct the {0} grammar error(s) marked in the text.",
+        "Исправьте отмеченные в тексте грамматические ошибки: {0}.",
+        "Matnda belgilangan {0} ta grammatik xatoni tuzating."}},
+      {Message::OverallSummary,
+       {"{0} words; {1} correction(s). Strongest: {2}. Focus next on: {3}.",
+        "{0} слов; исправлений: {1}. Сильнее всего: {2}. Дальше работайте над: {3}.",
+        "{0} ta so'z; {1} ta tuzatish. Eng kuchli: {2}. Keyingi e'tibor: {3}."}},
+      {Message::RewriteCorrected,
+       {"The marked errors are corrected.", "Отмеченные ошибки исправлены.",
+        "Belgilangan xatolar tuzatildi."}},
+      {Message::RewriteSplit,
+       {"Two shorter sentences are easier to follow.", "Два коротких предложения легче понять.",
+        "Ikki qisqa gapni tushunish osonroq."}},
+      {Message::NextStepCriterion,
+       {"Work on {0}: {1}", "Поработайте над критерием «{0}»: {1}", "\"{0}\" ustida ishlang: {1}"}},
+      {Message::NextStepSpelling,
+       {"Keep a list of the words you misspelt and practise them.",
+        "Ведите список слов с ошибками и тренируйте их.",
+        "Xato yozgan so'zlaringiz ro'yxatini tuting va ularni mashq qiling."}},
+      {Message::NextStepLength,
+       {"Practise reaching {0} words within the time limit.",
+        "Тренируйтесь писать {0} слов в пределах времени.",
+        "Vaqt ichida {0} ta so'z yozishni mashq qiling."}},
+      {Message::NextStepRereading,
+       {"Save three minutes at the end to reread and correct your text.",
+        "Оставляйте три минуты в конце, чтобы перечитать и исправить текст.",
+        "Oxirida matnni qayta o'qib tuzatish uchun uch daqiqa qoldiring."}},
+      {Message::BandUpFocus, {"{0}: {1}", "{0}: {1}", "{0}: {1}"}},
+  };
+  return texts;
+}
+
+const char* pick(const Texts& texts, Language language) {
+  switch (language) {
+    case Language::Ru:
+      return texts.ru;
+    case Language::Uz:
+      return texts.uz;
+    case Language::En:
+      break;
+  }
+  return texts.en;
+}
+
+std::string fill(std::string text, const std::vector<std::string>& args) {
+  for (size_t i = 0; i < args.size(); ++i) {
+    std::string marker = "{" + std::to_string(i) + "}";
+    for (size_t at = text.find(marker); at != std::string::npos;
+         at = text.find(marker, at + args[i].size())) {
+      text.replace(at, marker.size(), args[i]);
+    }
+  }
+  return text;
+}
+
+}  // namespace
+
+bool parseLanguage(std::string_view code, Language& language) {
+  if (code == "en")
+    language = Language::En;
+  else if (code == "ru")
+    language = Language::Ru;
+  else if (code == "uz")
+    language = Language::Uz;
+  else
+    return false;
+  return true;
+}
+
+std::string message(Language language, Message id, const std::vector<std::string>& args) {
+  return fill(pick(catalogue().at(id), language), args);
+}
+
+std::string bandLabel(Language language, int band) {
+  static const std::array<Texts, 10> labels{{
+      {"Not assessed", "Без оценки", "Baholanmagan"},
+      {"Non-user", "Не владеет языком", "Tilni bilmaydi"},
+      {"Intermittent user", "Эпизодический пользователь", "Vaqti-vaqti bilan foydalanuvchi"},
+      {"Extremely limited user", "Крайне ограниченный пользователь",
+       "Juda cheklangan foydalanuvchi"},
+      {"Limited user", "Ограниченный пользователь", "Cheklangan foydalanuvchi"},
+      {"Modest user", "Скромный пользователь", "O'rtacha foydalanuvchi"},
+      {"Competent user", "Компетентный пользователь", "Malakali foydalanuvchi"},
+      {"Good user", "Хороший пользователь", "Yaxshi foydalanuvchi"},
+      {"Very good user", "Очень хороший пользователь", "Juda yaxshi foydalanuvchi"},
+      {"Expert user", "Эксперт", "Mutaxassis foydalanuvchi"},
+  }};
+  return pick(labels[static_cast<size_t>(std::clamp(band, 0, 9))], language);
+}
+
+std::string levelLabel(Language language, std::string_view level) {
+  static const std::map<std::string_view, Texts> labels{
+      {"A1", {"Beginner", "Начальный", "Boshlang'ich"}},
+      {"A2", {"Elementary", "Элементарный", "Elementar"}},
+      {"B1", {"Intermediate", "Средний", "O'rta"}},
+      {"B2", {"Upper intermediate", "Выше среднего", "O'rtadan yuqori"}},
+      {"C1", {"Advanced", "Продвинутый", "Ilg'or"}},
+      {"C2", {"Proficient", "В совершенстве", "Mukammal"}},
+  };
+  auto found = labels.find(level);
+  return found == labels.end() ? std::string() : pick(found->second, language);
+}
+
+}  // namespace inkharbor::centre

@@ -1,0 +1,123 @@
+#include <gtest/gtest.h>
+
+#include "assessor.h"
+#include "example_essay.h"
+
+namespace inkharbor::centre {
+namespace {
+
+using nlohmann::json;
+
+class AssessmentTest : public ::testing::Test {
+ protected:
+  static SpellChecker& spelling() {
+    static SpellChecker checker("/usr/share/hunspell/en_US");
+    return checker;
+  }
+
+  json assess(const std::string& text, std::string mode = "full",
+              std::string exam = "ielts_academic", std::string task = "task2",
+              Language language = Language::En) {
+    Assessor assessor(spelling());
+    return assessor.assess({mode, exam, task, testing::kExamplePrompt, text, language},
+                           "2026-01-01T00:00:00.000Z");
+  }
+
+  static const json* issueQuoting(const json& result, const std::string& quote) {
+    for (const json& issue : result["issues"]) {
+      if (issue["quote"] == quote) return &issue;
+    }
+    return nullptr;
+  }
+};
+
+TEST_F(AssessmentTest, TheExampleEssayYieldsItsThreeKnownErrors) {
+  json result = assess(testing::kExampleEssay);
+  const json* lifes = issueQuoting(result, "lifes");
+  const json* then = issueQuoting(result, "then themselves");
+  const json* easier = issueQuoting(result, "more easier");
+  ASSERT_TRUE(lifes && then && easier) << result["issues"].dump(2);
+  EXPECT_EQ((*lifes)["suggestion"], "life's");
+  EXPECT_EQ((*then)["suggestion"], "than themselves");
+  EXPECT_EQ((*easier)["suggestion"], "easier");
+  EXPECT_EQ((*easier)["type"], "grammar");
+  EXPECT_EQ((*easier)["severity"], "major");
+  EXPECT_FALSE(issueQuoting(result, "Tashkent")) << "names are not misspellings";
+}
+
+TEST_F(AssessmentTest, EveryQuoteIsAnExactPassageOfTheText) {
+  std::string text = std::string(testing::kExampleEssay) +
+                     "\nAlot of student think its a good idea and and they could of tried.";
+  json result = assess(text);
+  ASSERT_GE(result["issues"].size(), 6u);
+  for (const json& issue : result["issues"]) {
+    std::string quote = issue["quote"];
+    EXPECT_FALSE(quote.empty());
+    EXPECT_NE(text.find(quote), std::string::npos) << quote;
+    EXPECT_FALSE(issue["explanation"].get<std::string>().empty());
+  }
+}
+
+TEST_F(AssessmentTest, AFullIeltsResultHasTheFourCriteriaOfItsTask) {
+  json essay = assess(testing::kExampleEssay);
+  std::vector<std::string> keys;
+  for (const json& c : essay["criteria"]) keys.push_back(c["key"]);
+  EXPECT_EQ(keys, (std::vector<std::string>{"task_response", "coherence_cohesion",
+                                            "lexical_resource", "grammatical_range_accuracy"}));
+  EXPECT_EQ(essay["overall"]["scale"], "ielts_band");
+  double band = essay["overall"]["band"];
+  EXPECT_GE(band, 6.0);
+  EXPECT_LE(band, 8.0);
+  EXPECT_EQ(essay["word_count"]["minimum"], 250);
+  EXPECT_FALSE(essay["rewrites"].empty());
+  EXPECT_FALSE(essay["next_steps"].empty());
+  EXPECT_TRUE(essay["band_up"]["target"].is_number());
+  json report = assess(testing::kExampleEssay, "full", "ielts_academic", "task1");
+  EXPECT_EQ(report["criteria"][0]["key"], "task_achievement");
+}
+
+TEST_F(AssessmentTest, CefrGivesALevelWithAScore) {
+  json result = assess(testing::kExampleEssay, "full", "cefr", "essay");
+  EXPECT_EQ(result["overall"]["scale"], "cefr");
+  EXPECT_TRUE(result["overall"]["score"].is_number_integer());
+  std::string level = result["overall"]["level"];
+  EXPECT_TRUE(level == "B1" || level == "B2" || level == "C1") << level;
+}
+
+TEST_F(AssessmentTest, QuickModeGivesTheEstimateAndTheMainCorrectionsOnly) {
+  json result = assess(testing::kExampleEssay, "quick");
+  EXPECT_EQ(result["mode"], "quick");
+  EXPECT_TRUE(result["overall"]["band"].is_number());
+  EXPECT_TRUE(result["criteria"].empty());
+  EXPECT_TRUE(result["rewrites"].empty());
+  EXPECT_TRUE(result["band_up"].is_null());
+  EXPECT_LE(result["issues"].size(), 5u);
+  EXPECT_EQ(result["issues"][0]["severity"], "major");
+}
+
+TEST_F(AssessmentTest, AShortTextScoresLowerThanTheExample) {
+  json full = assess(testing::kExampleEssay);
+  json shortText = assess(
+      "Belonging is good. People need friends. It is important for "
+      "everyone. I think communitys are good and people is happy there.");
+  EXPECT_LT(shortText["overall"]["band"].get<double>(), full["overall"]["band"].get<double>());
+  EXPECT_FALSE(shortText["word_count"]["ok"].get<bool>());
+}
+
+TEST_F(AssessmentTest, TheSameRequestGivesTheSameResult) {
+  EXPECT_EQ(assess(testing::kExampleEssay), assess(testing::kExampleEssay));
+}
+
+TEST_F(AssessmentTest, TextsFollowTheFeedbackLanguage) {
+  json ru = assess(testing::kExampleEssay, "full", "ielts_academic", "task2", Language::Ru);
+  json uz = assess(testing::kExampleEssay, "full", "ielts_academic", "task2", Language::Uz);
+  json en = assess(testing::kExampleEssay);
+  EXPECT_EQ(en["criteria"][1]["name"], "Coherence and cohesion");
+  EXPECT_EQ(ru["criteria"][1]["name"], "Связность и логичность");
+  EXPECT_EQ(uz["criteria"][1]["name"], "Izchillik va bog'liqlik");
+  EXPECT_NE(ru["issues"][0]["explanation"], en["issues"][0]["explanation"]);
+  EXPECT_EQ(ru["issues"][0]["suggestion"], en["issues"][0]["suggestion"]);
+}
+
+}  // namespace
+}  // namespace inkharbor::centre

@@ -1,0 +1,33 @@
+#include <gtest/gtest.h>
+
+#include "options.h"
+
+namespace inkharbor::centre {
+namespace {
+
+TEST(CentreOptions, DefaultsToThePracticePort) {
+  Result<CentreOptions> options = parseOptions({});
+  ASSERT_TRUE(options);
+  EXPECT_EQ(options.value().port, 8791);
+  EXPECT_EQ(options.value().lifecycle.ending, Ending::Done);
+}
+
+TEST(CentreOptions, ReadsThePortAndTheFaultScenarios) {
+  Result<CentreOptions> options =
+      parseOptions({"--port", "9000", "--reject-first", "3", "--fail-with", "refused"});
+  ASSERT_TRUE(options);
+  EXPECT_EQ(options.value().port, 9000);
+  EXPECT_EQ(options.value().faults.rejectFirst, 3);
+  EXPECT_EQ(options.value().lifecycle.ending, Ending::FailWithCode);
+  EXPECT_EQ(options.value().lifecycle.failureCode, "refused");
+}
+
+TEST(CentreOptions, RefusesUnknownOptionsAndBadNumbers) {
+  EXPECT_FALSE(parseOptions({"--bogus"}));
+  EXPECT_FALSE(parseOptions({"--port", "70000"}));
+  EXPECT_FALSE(parseOptions({"--port"}));
+  EXPECT_FALSE(parseOptions({"--queued-ms", "-1"}));
+}
+
+}  // namespace
+}  // namespace inkharbor::centre

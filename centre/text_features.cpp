@@ -1,0 +1,125 @@
+#include "text_features.h"
+
+#include <algorithm>
+#include <cmath>
+#include <set>
+
+namespace inkharbor::centre {
+namespace {
+
+const std::set<std::string>& stopWords() {
+  static const std::set<std::string> words{
+      "a",     "an",     "the",   "and",      "or",    "but",    "of",      "to",    "in",
+      "on",    "for",    "is",    "are",      "was",   "be",     "it",      "that",  "this",
+      "with",  "as",     "by",    "at",       "from",  "do",     "does",    "you",   "your",
+      "what",  "extent", "agree", "disagree", "some",  "people", "believe", "think", "than",
+      "more",  "most",   "ever",  "before",   "today", "their",  "they",    "them",  "its",
+      "has",   "have",   "why",   "how",      "which", "who",    "should",  "would", "can",
+      "could", "not",    "other", "others"};
+  return words;
+}
+
+// Linking words and phrases, each as a sequence of lower-case words.
+const std::vector<std::vector<std::string>>& linkers() {
+  static const std::vector<std::vector<std::string>> phrases{{"firstly"},
+                                                             {"secondly"},
+                                                             {"thirdly"},
+                                                             {"finally"},
+                                                             {"moreover"},
+                                                             {"furthermore"},
+                                                             {"however"},
+                                                             {"therefore"},
+                                                             {"thus"},
+                                                             {"consequently"},
+                                                             {"nevertheless"},
+                                                             {"although"},
+                                                             {"whereas"},
+                                                             {"meanwhile"},
+                                                             {"overall"},
+                                                             {"for", "example"},
+                                                             {"for", "instance"},
+                                                             {"in", "addition"},
+                                                             {"in", "conclusion"},
+                                                             {"on", "the", "other", "hand"},
+                                                             {"as", "a", "result"},
+                                                             {"that", "said"},
+                                                             {"in", "contrast"},
+                                                             {"to", "sum", "up"},
+                                                             {"in", "my", "opinion"},
+                                                             {"in", "my", "view"}};
+  return phrases;
+}
+
+const std::set<std::string>& subordinators() {
+  static const std::set<std::string> words{"because", "although", "which",   "who",  "whom",
+                                           "whose",   "while",    "whereas", "if",   "unless",
+                                           "when",    "since",    "though",  "where"};
+  return words;
+}
+
+std::vector<std::string> findLinkingWords(const Analysis& analysis) {
+  std::vector<std::string> found;
+  const std::vector<Word>& words = analysis.words;
+  for (size_t i = 0; i < words.size(); ++i) {
+    for (const std::vector<std::string>& phrase : linkers()) {
+      if (i + phrase.size() > words.size()) continue;
+      bool match = true;
+      for (size_t k = 0; k < phrase.size() && match; ++k) match = words[i + k].lower == phrase[k];
+      if (!match) continue;
+      std::string joined;
+      for (const std::string& part : phrase) joined += (joined.empty() ? "" : " ") + part;
+      if (std::find(found.begin(), found.end(), joined) == found.end()) found.push_back(joined);
+    }
+  }
+  return found;
+}
+
+double coverageOf(std::string_view prompt, const Analysis& analysis) {
+  Analysis question = analyse(prompt);
+  std::set<std::string> wanted, present;
+  for (const Word& word : question.words) {
+    if (word.lower.size() > 2 && !stopWords().count(word.lower)) wanted.insert(word.lower);
+  }
+  if (wanted.empty()) return 1.0;
+  for (const Word& word : analysis.words) {
+    for (const std::string& key : wanted) {
+      // A shared stem of five letters counts: "belonging" answers "belong".
+      size_t stem = std::min<size_t>(key.size(), 5);
+      if (word.lower.compare(0, stem, key, 0, stem) == 0) present.insert(key);
+    }
+  }
+  return static_cast<double>(present.size()) / static_cast<double>(wanted.size());
+}
+
+}  // namespace
+
+Features measure(const Analysis& analysis, std::string_view prompt, int minimumWords,
+                 const std::vector<Issue>& issues) {
+  Features f;
+  f.words = analysis.wordCount;
+  f.minimumWords = minimumWords;
+  f.promptCoverage = coverageOf(prompt, analysis);
+  f.linkingWords = findLinkingWords(analysis);
+  f.paragraphs = analysis.paragraphs;
+  std::set<std::string> distinct;
+  size_t longWords = 0, complex = 0;
+  for (const Word& word : analysis.words) {
+    distinct.insert(word.lower);
+    if (word.lower.size() >= 7) ++longWords;
+    if (subordinators().count(word.lower)) ++complex;
+  }
+  double total = std::max<double>(1.0, static_cast<double>(analysis.words.size()));
+  f.guiraud = static_cast<double>(distinct.size()) / std::sqrt(total);
+  f.longWordShare = static_cast<double>(longWords) / total;
+  double sentences = std::max<double>(1.0, static_cast<double>(analysis.sentences.size()));
+  f.complexPerSentence = static_cast<double>(complex) / sentences;
+  f.averageSentenceWords = total / sentences;
+  for (const Issue& issue : issues) {
+    if (issue.type == "spelling") ++f.spellingErrors;
+    if (issue.type == "grammar" || issue.type == "punctuation") ++f.grammarErrors;
+    if (issue.explanation == Message::RunOn) ++f.runOns;
+  }
+  return f;
+}
+
+}  // namespace inkharbor::centre

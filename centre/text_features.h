@@ -1,0 +1,31 @@
+#pragma once
+// Measurable qualities of a text from which the criterion scores are derived.
+
+#include <string>
+#include <string_view>
+#include <vector>
+
+#include "issue.h"
+#include "text_analysis.h"
+
+namespace inkharbor::centre {
+
+struct Features {
+  size_t words = 0;
+  int minimumWords = 0;                   // the task's, 0 for free writing
+  double promptCoverage = 0;              // share of the question's content words found in the text
+  std::vector<std::string> linkingWords;  // distinct, in order of appearance
+  size_t paragraphs = 0;
+  double guiraud = 0;        // distinct words ÷ √words: vocabulary range
+  double longWordShare = 0;  // words of seven letters or more
+  double complexPerSentence = 0;
+  double averageSentenceWords = 0;
+  size_t spellingErrors = 0;
+  size_t grammarErrors = 0;  // grammar and punctuation issues
+  size_t runOns = 0;
+};
+
+Features measure(const Analysis& analysis, std::string_view prompt, int minimumWords,
+                 const std::vector<Issue>& issues);
+
+}  // namespace inkharbor::centre
