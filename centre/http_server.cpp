@@ -22,6 +22,9 @@ HttpServer::HttpServer(CentreService& service) : server_(std::make_unique<httpli
     response.status = answer.status;
     response.set_content(answer.body, answer.contentType.c_str());
   };
+  // Without this, a response written in two parts waits for the client's delayed
+  // acknowledgement (Nagle's algorithm) and every exchange takes about 40 ms on loopback.
+  server_->set_tcp_nodelay(true);
   server_->Get(".*", handler);
   server_->Post(".*", handler);
   server_->Put(".*", handler);

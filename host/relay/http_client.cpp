@@ -81,6 +81,19 @@ curl_slist* buildHeaderList(const HttpRequest& request) {
   return list;
 }
 
+// The embedded roots are handed to libcurl only for https: libcurl reads the whole bundle for
+// every transfer that carries it, which made each plain-HTTP call to a local centre several
+// times slower.
+void setTrustedRoots(CURL* easy, bool secure) {
+  if (!secure) {
+    curl_easy_setopt(easy, CURLOPT_CAINFO_BLOB, nullptr);
+    return;
+  }
+  std::string_view roots = embeddedCaBundle();
+  curl_blob blob{const_cast<char*>(roots.data()), roots.size(), CURL_BLOB_NOCOPY};
+  curl_easy_setopt(easy, CURLOPT_CAINFO_BLOB, &blob);
+}
+
 void applyMethodAndBody(CURL* easy, const HttpRequest& request) {
   if (request.method == "POST" || request.body) {
     const std::string& body = request.body ? *request.body : std::string();
@@ -144,9 +157,6 @@ struct HttpClient::Engine {
 
   void setCommonOptions(Transfer& transfer) {
     CURL* easy = transfer.easy;
-    std::string_view roots = embeddedCaBundle();
-    curl_blob blob{const_cast<char*>(roots.data()), roots.size(), CURL_BLOB_NOCOPY};
-    curl_easy_setopt(easy, CURLOPT_CAINFO_BLOB, &blob);
     curl_easy_setopt(easy, CURLOPT_CAPATH, nullptr);
     curl_easy_setopt(easy, CURLOPT_SSL_VERIFYPEER, 1L);
     curl_easy_setopt(easy, CURLOPT_SSL_VERIFYHOST, 2L);
@@ -174,6 +184,7 @@ struct HttpClient::Engine {
     transfer->response = HttpResponse{};
     transfer->headComplete = false;
     curl_easy_setopt(easy, CURLOPT_URL, transfer->request.target.url.c_str());
+    setTrustedRoots(easy, transfer->request.target.url.starts_with("https:"));
     curl_easy_setopt(easy, CURLOPT_HTTPHEADER, transfer->headers);
     curl_easy_setopt(easy, CURLOPT_TIMEOUT_MS, static_cast<long>(left.count()));
     applyMethodAndBody(easy, transfer->request);
