@@ -4,6 +4,7 @@ add_executable(network_tests
   body_text_test.cpp
   relay_exchange_test.cpp
   relay_policy_test.cpp
+  relay_tls_test.cpp
   selftest_test.cpp
   url_test.cpp
 )
