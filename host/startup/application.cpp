@@ -5,8 +5,11 @@
 #include <memory>
 
 #include "commands/dispatcher.h"
+#include "commands/percent_decode.h"
 #include "commands/worker_pool.h"
 #include "datadir/data_dir.h"
+#include "datadir/instance_id.h"
+#include "datadir/single_instance.h"
 #include "relay/shared_client.h"
 #include "startup/command_bindings.h"
 #include "startup/host_window.h"
@@ -63,6 +66,33 @@ void activate(GtkApplication* gtkApp, Application* app) {
   app->window->load();
 }
 
+// Another start on the same data directory handed over a document: bring the window to the
+// front and let the page open it.
+void openHandedOver(GtkApplication* gtkApp, Application* app, const std::string& path) {
+  if (!app->window) activate(gtkApp, app);
+  app->window->present();
+  if (!app->window->view()) return;
+  std::string detail = nlohmann::json(toValidUtf8(path)).dump();
+  std::string script =
+      "window.dispatchEvent(new CustomEvent('inkharbor:open-document', {detail: " + detail + "}))";
+  webkit_web_view_evaluate_javascript(app->window->view(), script.c_str(), -1, nullptr, nullptr,
+                                      nullptr, nullptr, nullptr);
+}
+
+// Ordinary starts share one instance per data directory. Automation runs are exempt: tests
+// start several of them side by side. Without a data directory there is nothing to share.
+std::optional<std::string> uniqueApplicationId(const CommandLine& commandLine) {
+  if (commandLine.automation) return std::nullopt;
+  Result<std::filesystem::path> dir = locateDataDir();
+  if (!dir) return std::nullopt;
+  return instanceApplicationId(dir.value());
+}
+
+GtkApplication* newApplication(const std::optional<std::string>& uniqueId) {
+  if (!uniqueId) return gtk_application_new(kApplicationId, G_APPLICATION_NON_UNIQUE);
+  return gtk_application_new(uniqueId->c_str(), G_APPLICATION_HANDLES_OPEN);
+}
+
 }  // namespace
 
 int runApplication(const CommandLine& commandLine) {
@@ -79,7 +109,22 @@ int runApplication(const CommandLine& commandLine) {
   }
   Application app;
   app.commandLine = commandLine;
-  GtkApplication* gtkApp = gtk_application_new("uz.inkharbor.writer", G_APPLICATION_NON_UNIQUE);
+  std::optional<std::string> uniqueId = uniqueApplicationId(commandLine);
+  GtkApplication* gtkApp = newApplication(uniqueId);
+  if (uniqueId) {
+    InstanceRole role = claimInstance(G_APPLICATION(gtkApp), findOpenPath(commandLine.args));
+    // The handed-over application is left to the process's end: finalizing it would warn
+    // about a D-Bus unregistration that only a primary instance makes.
+    if (role == InstanceRole::HandedOver) return 0;
+    if (role == InstanceRole::Unregistered) {
+      g_object_unref(gtkApp);
+      gtkApp = newApplication(std::nullopt);
+    } else {
+      onDocumentsHandedOver(G_APPLICATION(gtkApp), [gtkApp, &app](const std::string& path) {
+        openHandedOver(gtkApp, &app, path);
+      });
+    }
+  }
   g_signal_connect(gtkApp, "activate", G_CALLBACK(activate), &app);
   int status = g_application_run(G_APPLICATION(gtkApp), 0, nullptr);
   g_object_unref(gtkApp);

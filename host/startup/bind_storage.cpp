@@ -1,11 +1,124 @@
+// Binds the commands of the data directory, the library, document files and the desktop
+// opener to the code that performs them.
+
+#include <memory>
+
+#include "datadir/boot_record.h"
+#include "files/browser_url.h"
+#include "files/desktop_opener.h"
+#include "files/dialog_commands.h"
+#include "files/manuscript_file.h"
+#include "library/library_store.h"
 #include "startup/command_bindings.h"
 
 namespace inkharbor {
+namespace {
 
-void bindStorageCommands(Dispatcher&, const HostServices&) {}
+using nlohmann::json;
 
-SaveBytesHandler bindSaveBytes(const HostServices&) {
-  return [](SaveBytesRequest, Reply reply) { reply(fail("command save_bytes is not available")); };
+const std::string& stringArg(const json& args, const char* name) {
+  return args.at(name).get_ref<const std::string&>();
+}
+
+Answer nullOr(const Result<Done>& done) {
+  if (!done) return fail(done.error());
+  return json(nullptr);
+}
+
+// Dialogs belong to the application's window, whichever window object is current.
+GtkWindow* applicationWindow() {
+  GApplication* app = g_application_get_default();
+  return GTK_IS_APPLICATION(app) ? gtk_application_get_active_window(GTK_APPLICATION(app))
+                                 : nullptr;
+}
+
+DialogCommandContext dialogContext(const HostServices& services) {
+  return DialogCommandContext{services.pool, services.postToMain, applicationWindow};
+}
+
+Answer boot(const CommandLine& commandLine) {
+  Result<nlohmann::ordered_json> record = bootRecord(processEnvironment(), commandLine.args);
+  if (!record) return fail(record.error());
+  // The answer type keeps object members in name order; the record's own order is lost here.
+  return json::parse(record.value().dump());
+}
+
+Answer openDataDir() {
+  Result<std::filesystem::path> dir = locateDataDir();
+  if (!dir) return fail(dir.error());
+  return nullOr(openWithDefaultHandler(fileUriFor(dir.value().string())));
+}
+
+Answer openUrl(const std::string& url) {
+  Result<std::string> address = browserUrl(url);
+  if (!address) return fail(address.error());
+  return nullOr(openWithDefaultHandler(address.value()));
+}
+
+void bindLibrary(Dispatcher& dispatcher) {
+  // One store for the whole run: it remembers which library file it last wrote.
+  auto store = std::make_shared<LibraryStore>();
+  dispatcher.bindImmediate("library_load", [store](const json&) -> Answer {
+    Result<std::optional<std::string>> text = store->load();
+    if (!text) return fail(text.error());
+    return text.value() ? json(std::move(*text.value())) : json(nullptr);
+  });
+  dispatcher.bindImmediate("library_save", [store](const json& args) -> Answer {
+    return nullOr(store->save(stringArg(args, "contents")));
+  });
+}
+
+void bindFiles(Dispatcher& dispatcher, const HostServices& services) {
+  DialogCommandContext context = dialogContext(services);
+  dispatcher.bindDeferred("save_text", [context](const json& args, Reply reply) {
+    saveWithDialog(context,
+                   SaveFileRequest{stringArg(args, "kind"), stringArg(args, "name"),
+                                   stringArg(args, "title"), stringArg(args, "label"),
+                                   args.at("reveal").get<bool>(), stringArg(args, "text")},
+                   std::move(reply));
+  });
+  dispatcher.bindDeferred("open_writer", [context](const json& args, Reply reply) {
+    openManuscriptWithDialog(context, stringArg(args, "title"), stringArg(args, "label"),
+                             std::move(reply));
+  });
+  dispatcher.bindImmediate("read_writer", [](const json& args) -> Answer {
+    Result<json> read = readManuscript(stringArg(args, "path"));
+    if (!read) return fail(read.error());
+    return std::move(read).value();
+  });
+  dispatcher.bindImmediate("write_linked", [](const json& args) -> Answer {
+    return nullOr(writeLinkedManuscript(stringArg(args, "path"), stringArg(args, "text")));
+  });
+}
+
+void bindDesktop(Dispatcher& dispatcher) {
+  dispatcher.bindImmediate("reveal", [](const json& args) -> Answer {
+    return nullOr(revealInFileManager(stringArg(args, "path")));
+  });
+  dispatcher.bindImmediate(
+      "open_url", [](const json& args) -> Answer { return openUrl(stringArg(args, "url")); });
+  dispatcher.bindImmediate("open_data_dir", [](const json&) -> Answer { return openDataDir(); });
+}
+
+}  // namespace
+
+void bindStorageCommands(Dispatcher& dispatcher, const HostServices& services) {
+  const CommandLine* commandLine = services.commandLine;
+  dispatcher.bindImmediate("boot", [commandLine](const json&) { return boot(*commandLine); });
+  bindLibrary(dispatcher);
+  bindFiles(dispatcher, services);
+  bindDesktop(dispatcher);
+}
+
+SaveBytesHandler bindSaveBytes(const HostServices& services) {
+  DialogCommandContext context = dialogContext(services);
+  return [context](SaveBytesRequest request, Reply reply) {
+    saveWithDialog(
+        context,
+        SaveFileRequest{std::move(request.kind), std::move(request.name), std::move(request.title),
+                        std::move(request.label), request.reveal, std::move(request.bytes)},
+        std::move(reply));
+  };
 }
 
 }  // namespace inkharbor

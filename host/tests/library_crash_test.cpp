@@ -160,9 +160,8 @@ TEST(LibraryCrashConsistency, SurvivesKillsAtRandomMoments) {
     long before = held;
     held = libraryIndex(dir / "writer-library.json");
     EXPECT_TRUE(held == newest || (!newestAnswered && held == previous))
-        << "library holds " << held << " (before this run " << before << "); newest save "
-        << newest << (newestAnswered ? " answered" : " unanswered") << "; kill " << kill
-        << ", seed " << seed;
+        << "library holds " << held << " (before this run " << before << "); newest save " << newest
+        << (newestAnswered ? " answered" : " unanswered") << "; kill " << kill << ", seed " << seed;
     expectWholeBackups(dir / "backups", seed);
     if (HasFailure()) return;
   }
