@@ -1,0 +1,86 @@
+import type { I18n } from '../i18n/bind-i18n';
+import { sampleQuestions } from './sample-questions';
+import { useFocusOnMount } from './setup-focus';
+import { nextSample, type SetupState } from './setup-state';
+import { SetupStructures } from './setup-structures';
+import { SetupTimer } from './setup-timer';
+import { structureTexts } from './structures';
+
+interface SetupFormProps {
+  i18n: I18n;
+  state: SetupState;
+  onChange: (next: SetupState) => void;
+}
+
+function QuestionLabel({ i18n, state, onChange }: SetupFormProps) {
+  const { m } = i18n;
+  const free = state.exam === 'free';
+  return (
+    <div class="setup-label-row">
+      <label class="setup-label" for="setup-question">
+        {m.setup.promptLabel}
+        {free ? <span class="setup-optional"> ({m.common.optional})</span> : null}
+      </label>
+      {sampleQuestions(state.exam, state.task).length > 1 ? (
+        <button type="button" class="setup-link" onClick={() => onChange(nextSample(state))}>
+          {m.setup.shuffle}
+        </button>
+      ) : null}
+    </div>
+  );
+}
+
+/** The last step: the title, the question, the structure, the time limit and the word target. */
+export function SetupForm(props: SetupFormProps) {
+  const { i18n, state, onChange } = props;
+  const { m } = i18n;
+  // The step opens on the title, whichever way it was reached.
+  const title = useFocusOnMount<HTMLInputElement>();
+  const change = (changes: Partial<SetupState>) => onChange({ ...state, ...changes });
+
+  return (
+    <div class="setup-form">
+      <div class="setup-field">
+        <label class="setup-label" for="setup-title">
+          {m.setup.titleLabel}
+        </label>
+        <input
+          ref={title}
+          id="setup-title"
+          class="input"
+          placeholder={structureTexts(state.structure, m).name}
+          value={state.title}
+          onInput={(event) => change({ title: event.currentTarget.value })}
+        />
+      </div>
+      <div class="setup-field">
+        <QuestionLabel {...props} />
+        <textarea
+          id="setup-question"
+          class="textarea"
+          rows={4}
+          placeholder={state.exam === 'free' ? m.setup.promptFree : m.setup.promptPlaceholder}
+          value={state.question}
+          onInput={(event) => change({ question: event.currentTarget.value })}
+        />
+      </div>
+      <SetupStructures i18n={i18n} state={state} onChoose={(structure) => change({ structure })} />
+      <SetupTimer i18n={i18n} state={state} onChange={change} />
+      <div class="setup-field">
+        <label class="setup-label" for="setup-target">
+          {m.setup.targetLabel}
+        </label>
+        <input
+          id="setup-target"
+          class="input setup-target"
+          type="number"
+          min={0}
+          max={5000}
+          step={10}
+          value={state.target}
+          onInput={(event) => change({ target: event.currentTarget.value })}
+        />
+      </div>
+    </div>
+  );
+}
