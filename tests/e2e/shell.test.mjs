@@ -333,7 +333,8 @@ describe('closing the window', () => {
     window.addEventListener('writer:flush', () => __closeLog.push('flush'));
     window.addEventListener('inkharbor:call', (event) => {
       const call = JSON.parse(event.detail);
-      if (call.name !== 'library_save' || window.__releaseSave) return;
+      // Autosaves before the close request are not the close's save; only hold the one after it.
+      if (call.name !== 'library_save' || window.__releaseSave || !__closeLog.includes('flush')) return;
       __closeLog.push('library_save');
       window.__heldSave = { detail: event.detail, id: call.id, contents: call.args.contents };
       event.stopImmediatePropagation();

@@ -47,25 +47,12 @@ describe('window operations in the real window', () => {
     assert.ok(await until(() => visibleWindows().length === 0), 'the window left the screen');
   });
 
-  it('hands a close request to a page that listens, and closes when the page says so', async () => {
-    app = await launchApp();
-    const { session } = app;
-    await until(() => visibleWindows().length === 1);
-    await session.executeAsync(`
-      window.__closeRequests = 0;
-      window.addEventListener('inkharbor:close-requested', () => window.__closeRequests++);
-      return await __inkharborHost.windowOp('listen_close', true);`);
-    pressOnWindow('alt+F4');
-    assert.ok(await until(async () => (await session.execute('return window.__closeRequests')) === 1));
-    await sleep(300);
-    assert.equal(visibleWindows().length, 1, 'the window stays until the page answers');
-    await session.execute(`__inkharborHost.windowOp('destroy'); return null`);
-    assert.ok(await until(() => visibleWindows().length === 0), 'destroyed');
-  });
-
+  // The page's own close flow (flush, save, then destroy) is proven with the shell; here the
+  // page stops listening, and the desktop's close must then take the window at once.
   it('closes at once when the page does not listen', async () => {
     app = await launchApp();
     await until(() => visibleWindows().length === 1);
+    await app.session.executeAsync(`return await __inkharborHost.windowOp('listen_close', false)`);
     pressOnWindow('alt+F4');
     assert.ok(await until(() => visibleWindows().length === 0));
   });
