@@ -9,6 +9,7 @@
 #include <string>
 
 #include "commands/dispatcher.h"
+#include "commands/save_bytes_request.h"
 #include "commands/worker_pool.h"
 
 namespace inkharbor {
@@ -20,14 +21,8 @@ struct DialogCommandContext {
   std::function<GtkWindow*()> parent;
 };
 
-struct SaveFileRequest {
-  std::string kind;
-  std::string name;
-  std::string title;
-  std::string label;
-  bool reveal = false;
-  std::string bytes;
-};
+// A save asks for the same things whether its content came as text or as a raw body.
+using SaveFileRequest = SaveBytesRequest;
 
 // `save_text` and `save_bytes`: "unknown_kind" before any dialog; the written path, or null
 // when the user cancelled.

@@ -113,11 +113,7 @@ void bindStorageCommands(Dispatcher& dispatcher, const HostServices& services) {
 SaveBytesHandler bindSaveBytes(const HostServices& services) {
   DialogCommandContext context = dialogContext(services);
   return [context](SaveBytesRequest request, Reply reply) {
-    saveWithDialog(
-        context,
-        SaveFileRequest{std::move(request.kind), std::move(request.name), std::move(request.title),
-                        std::move(request.label), request.reveal, std::move(request.bytes)},
-        std::move(reply));
+    saveWithDialog(context, std::move(request), std::move(reply));
   };
 }
 
