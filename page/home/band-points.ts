@@ -1,6 +1,6 @@
 import type { OverallScore } from '../assessment/assessment-result';
 import type { LibraryDocument } from '../documents/document-record';
-import { scoreOf, type ScoreReading } from './result-score';
+import { scoreOf, type ScoreReading } from '../assessment/score';
 
 /** One IELTS band result on the trend line. */
 export interface BandPoint {

@@ -7,7 +7,7 @@ import { ExamGlyph } from './exam-glyph';
 import { latestResult } from './latest-result';
 import { openInEditor, openReport } from './open-document';
 import { ResultBadge } from './result-badge';
-import { scoreText } from './result-score';
+import { scoreText } from '../assessment/score';
 
 function rowMenu(i18n: I18n, document: LibraryDocument): MenuEntry[] {
   const { m } = i18n;

@@ -1,7 +1,7 @@
 import type { LibraryDocument } from '../documents/document-record';
 import type { ExamId } from '../documents/exams';
 import { byRecency, latestResult } from './latest-result';
-import { scoreOf } from './result-score';
+import { scoreOf } from '../assessment/score';
 
 export type DraftSort = 'recent' | 'title' | 'band';
 

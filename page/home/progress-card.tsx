@@ -5,7 +5,7 @@ import type { I18n } from '../i18n/bind-i18n';
 import { Icon } from '../ui/icon';
 import { assessmentCount, bandPoints, bandTrend } from './band-points';
 import { BandLine } from './band-line';
-import { scoreOf } from './result-score';
+import { scoreOf } from '../assessment/score';
 import { WeekChart } from './week-chart';
 import { weekSum } from './week-bars';
 

@@ -1,5 +1,5 @@
 import type { AssessmentResult } from '../assessment/assessment-result';
-import { scoreText } from './result-score';
+import { scoreText } from '../assessment/score';
 
 /** A document's latest result as a badge, or a quiet dash without one. */
 export function ResultBadge({ result }: { result: AssessmentResult | undefined }) {
