@@ -60,12 +60,13 @@ describe('normalizeAssessment', () => {
     expect(result).not.toHaveProperty('task');
   });
 
-  it('reads criteria with their defaults and filtered lists', () => {
+  it('reads criteria with their defaults and filtered lists, skipping elements that are not objects', () => {
     const result = normalizeAssessment({
       criteria: [
         { key: 'coherence', score: '6.5', strengths: ['Clear', ' ', 3], improvements: 'x' },
         { name: 12, max: 100 },
         'broken',
+        null,
       ],
     });
     expect(result!.criteria).toEqual([
@@ -79,7 +80,6 @@ describe('normalizeAssessment', () => {
         improvements: [],
       },
       { key: '', name: '12', score: 0, max: 100, summary: '', strengths: [], improvements: [] },
-      { key: '', name: '', score: 0, max: 9, summary: '', strengths: [], improvements: [] },
     ]);
   });
 

@@ -46,8 +46,11 @@ export function nonBlankTexts(value: unknown): string[] {
   return value.filter((item): item is string => typeof item === 'string' && item.trim() !== '');
 }
 
-/** The elements of a raw list that are objects; anything else counts as an empty list. */
+/**
+ * The elements of a raw list that are objects, in their order. Anything else in the list (null,
+ * text, numbers) describes nothing and is skipped; a value that is not a list counts as empty.
+ */
 export function rawObjects(value: unknown): RawObject[] {
   if (!Array.isArray(value)) return [];
-  return value.map((item) => (isRawObject(item) ? item : {}));
+  return value.filter(isRawObject);
 }
