@@ -61,7 +61,7 @@ export function refreshIssueHighlights(element: Element | null, docId: string): 
  * so a burst of typing costs one refresh. Disabling or unmounting removes them.
  */
 export function useIssueHighlights(
-  editor: RefObject<HTMLElement>,
+  editor: RefObject<HTMLElement | null>,
   docId: string,
   enabled: boolean,
 ): void {
