@@ -14,6 +14,9 @@ import { runStartSequence, type StartSteps } from './start-sequence';
 // Loading the library installs its operations in the hooks, so the start sequence restores the
 // real library and the close flow saves it.
 import '../documents/library-install';
+// Loading the assessment jobs installs them in the hooks, so the root view resumes the requests
+// an earlier run left pending and the ready toast knows which jobs run in the background.
+import '../assessment/assessment-install';
 
 /** Runs the callback after the second animation frame, when the first render is on screen. */
 function afterSecondFrame(callback: () => void): void {
