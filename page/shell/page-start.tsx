@@ -17,6 +17,9 @@ import '../documents/library-install';
 // Loading the assessment jobs installs them in the hooks, so the root view resumes the requests
 // an earlier run left pending and the ready toast knows which jobs run in the background.
 import '../assessment/assessment-install';
+// The manuscript files install their operations in the hooks the same way, so the start opens
+// the path given on the command line and later starts can hand over theirs.
+import '../documents/manuscript-install';
 
 /** Runs the callback after the second animation frame, when the first render is on screen. */
 function afterSecondFrame(callback: () => void): void {

@@ -1,0 +1,63 @@
+import { isRawObject } from '../assessment/raw-values';
+import { sanitizeMarkup } from '../foundation/sanitize-markup';
+import { inRecordOrder, type LibraryDocument } from './document-record';
+import { libraryState } from './library-stores';
+import { MANUSCRIPT_FORMAT } from './manuscript-text';
+import { normalizeDocument } from './normalize-document';
+
+export type ManuscriptReading =
+  | { readonly ok: true; readonly document: LibraryDocument }
+  | { readonly ok: false; readonly error: 'not_a_manuscript' };
+
+const NOT_A_MANUSCRIPT = { ok: false, error: 'not_a_manuscript' } as const;
+
+/** A path with a directory in it; only such a path can be written back to later. */
+export function isFullPath(path: string): boolean {
+  return path.includes('/') || path.includes('\\');
+}
+
+function parsed(text: string): unknown {
+  try {
+    return JSON.parse(text);
+  } catch {
+    return undefined;
+  }
+}
+
+/** The id an opened file is known by: "file-" and the moment of opening in base 36. */
+export function openedFileId(now: number): string {
+  return `file-${now.toString(36)}`;
+}
+
+/**
+ * Reads a manuscript file's text into the document to put into the library. The id inside the
+ * file is never used, so a copy of a library document opened again cannot replace the original;
+ * only the document already linked to this very path keeps its place. The markup is cleaned,
+ * because a file may come from anywhere.
+ */
+export function readManuscript(
+  text: string,
+  path: string,
+  documents: readonly LibraryDocument[] = libraryState.get().documents,
+  now: number = Date.now(),
+): ManuscriptReading {
+  const value = parsed(text);
+  if (!isRawObject(value) || value.format !== MANUSCRIPT_FORMAT) return NOT_A_MANUSCRIPT;
+  const stored = value.document;
+  if (!isRawObject(stored)) return NOT_A_MANUSCRIPT;
+  const linked = documents.find((document) => document.filePath === path);
+  const content = typeof stored.content === 'string' ? stored.content : '';
+  const normalized = normalizeDocument(
+    { ...stored, id: linked?.id ?? openedFileId(now), content: sanitizeMarkup(content) },
+    now,
+  );
+  if (!normalized) return NOT_A_MANUSCRIPT;
+  const { filePath: _filePath, ...fromFile } = normalized;
+  const document = inRecordOrder({
+    ...fromFile,
+    ...(isFullPath(path) && { filePath: path }),
+    updatedAt: now,
+    pending: null,
+  });
+  return { ok: true, document };
+}
