@@ -1,0 +1,229 @@
+import { afterEach, beforeAll, beforeEach, describe, expect, it, vi } from 'vitest';
+import type { LibraryDocument } from '../documents/document-record';
+import { getDocument, updateDocument } from '../documents/library-operations';
+import { libraryState } from '../documents/library-stores';
+import { emptyLibrary } from '../documents/library-text';
+import { testDocument } from '../documents/test-documents';
+import { setLanguage } from '../i18n/set-language';
+import { toasts } from '../ui/toast-store';
+import { editorCounts } from './editor-counts';
+import { EditorSession, FLUSH_DELAY_MS } from './editor-session';
+import { pauseTimer } from './timer';
+import { timerState } from './timer-state';
+
+let surface: HTMLElement;
+let session: EditorSession;
+
+function open(fields: Partial<LibraryDocument> = {}): void {
+  libraryState.set({ ...emptyLibrary, documents: [testDocument(fields)] });
+  session = new EditorSession('doc-1');
+  session.open(surface);
+}
+
+function caretIn(node: Node, offset = 0): void {
+  const range = document.createRange();
+  range.setStart(node, offset);
+  window.getSelection()!.removeAllRanges();
+  window.getSelection()!.addRange(range);
+}
+
+// Types into a text node as the surface would, then runs the edit steps.
+function type(node: Text, text: string): void {
+  node.data += text;
+  caretIn(node, node.data.length);
+  session.edit('insertText');
+}
+
+const stored = () => getDocument('doc-1')!;
+const toastTexts = () => toasts.get().map((toast) => toast.message);
+
+beforeAll(() => setLanguage('en'));
+
+beforeEach(() => {
+  vi.useFakeTimers();
+  surface = document.createElement('div');
+  surface.contentEditable = 'true';
+  document.body.append(surface);
+  toasts.set([]);
+});
+
+afterEach(() => {
+  session.leave();
+  pauseTimer();
+  surface.remove();
+  vi.useRealTimers();
+  libraryState.set(emptyLibrary);
+});
+
+describe('opening a document', () => {
+  it('shows an empty document as one empty paragraph', () => {
+    open({ content: '', words: 0 });
+    expect(surface.innerHTML).toBe('<p><br></p>');
+    expect(editorCounts.get()).toMatchObject({ words: 0, blocks: [{ empty: true }] });
+  });
+
+  it('marks empty structure paragraphs and forgets an old active mark', () => {
+    open({
+      content:
+        '<p data-label="Intro" data-hint="Say it" class="is-active">Hi</p><p data-hint="More"><br></p>',
+    });
+    expect(surface.innerHTML).toBe(
+      '<p data-label="Intro" data-hint="Say it">Hi</p><p data-hint="More" data-empty=""><br></p>',
+    );
+  });
+
+  it('counts words, visible characters and blocks, a list item’s paragraph once', () => {
+    open({ content: '<h2>A title</h2><ul><li><p>one two</p></li></ul><p>\u00a0</p>' });
+    expect(editorCounts.get()).toEqual({
+      words: 4,
+      characters: 12,
+      blocks: [
+        { label: 'A title', words: 2, hinted: false, empty: false },
+        { label: 'one two', words: 2, hinted: false, empty: false },
+        { label: '', words: 0, hinted: false, empty: true },
+      ],
+      active: 0,
+    });
+  });
+});
+
+describe('editing', () => {
+  it('writes the text into the library 400 ms after the last keystroke, once', () => {
+    open({ content: '<p>One</p>', words: 1 });
+    const text = surface.querySelector('p')!.firstChild as Text;
+    const writes = vi.fn();
+    const stop = libraryState.subscribe(writes);
+    type(text, ' two');
+    vi.advanceTimersByTime(FLUSH_DELAY_MS - 50);
+    type(text, ' three');
+    vi.advanceTimersByTime(FLUSH_DELAY_MS - 50);
+    expect(writes).not.toHaveBeenCalled();
+    vi.advanceTimersByTime(50);
+    stop();
+    expect(writes).toHaveBeenCalledTimes(1);
+    expect(stored()).toMatchObject({ content: '<p>One two three</p>', words: 3 });
+  });
+
+  it('writes at once on flush with the count of the latest keystroke, and not again', () => {
+    open({ content: '<p>One</p>', words: 1 });
+    type(surface.querySelector('p')!.firstChild as Text, ' two');
+    session.flush();
+    expect(stored()).toMatchObject({ content: '<p>One two</p>', words: 2 });
+    updateDocument('doc-1', { content: '<p>changed elsewhere</p>' });
+    session.flush();
+    vi.advanceTimersByTime(FLUSH_DELAY_MS);
+    expect(stored().content).toBe('<p>changed elsewhere</p>');
+  });
+
+  it('writes pending text when the document is left', () => {
+    open({ content: '<p>One</p>', words: 1 });
+    type(surface.querySelector('p')!.firstChild as Text, ' more');
+    session.leave();
+    expect(stored().content).toBe('<p>One more</p>');
+  });
+
+  it('gives a paragraph back to an emptied surface, keeping text typed into it', () => {
+    open({ content: '<p>x</p>' });
+    surface.innerHTML = '';
+    session.edit('deleteContentBackward');
+    expect(surface.innerHTML).toBe('<p><br></p>');
+    surface.innerHTML = 'typed';
+    session.edit('insertText');
+    expect(surface.innerHTML).toBe('<p>typed</p>');
+  });
+
+  it('shows a structure paragraph’s hint again when its text is deleted', () => {
+    open({ content: '<p data-hint="Say it">Hello</p>' });
+    const paragraph = surface.querySelector('p')!;
+    paragraph.innerHTML = '<br>';
+    caretIn(paragraph);
+    session.edit('deleteContentBackward');
+    expect(paragraph.hasAttribute('data-empty')).toBe(true);
+    paragraph.textContent = 'a';
+    caretIn(paragraph.firstChild!, 1);
+    session.edit('insertText');
+    expect(paragraph.hasAttribute('data-empty')).toBe(false);
+  });
+
+  it('drops the copied guidance of a paragraph split by Enter', () => {
+    open({
+      content: '<p data-label="Intro" data-hint="Open">Text</p><p data-hint="Next"><br></p>',
+    });
+    const split = surface.querySelector('p')!.cloneNode() as HTMLElement;
+    split.innerHTML = '<br>';
+    surface.querySelector('p')!.after(split);
+    caretIn(split);
+    session.edit('insertParagraph');
+    expect(surface.innerHTML).toBe(
+      '<p data-label="Intro" data-hint="Open">Text</p><p><br></p><p data-hint="Next" data-empty=""><br></p>',
+    );
+  });
+});
+
+describe('the word target', () => {
+  function typeTo(words: number): void {
+    const text = surface.querySelector('p')!.firstChild as Text;
+    text.data = Array.from({ length: words }, () => 'w').join(' ');
+    caretIn(text);
+    session.edit('insertText');
+    vi.advanceTimersByTime(FLUSH_DELAY_MS);
+  }
+
+  it('is celebrated once per opening, even when the count drops and rises again', () => {
+    open({ content: '<p>w</p>', words: 1, target: 3 });
+    typeTo(3);
+    typeTo(2);
+    typeTo(4);
+    expect(toastTexts()).toEqual(['Word target reached — nice.']);
+  });
+
+  it('is not celebrated when the document already met it', () => {
+    open({ content: '<p>w w w</p>', words: 3, target: 3 });
+    typeTo(5);
+    expect(toastTexts()).toEqual([]);
+  });
+});
+
+describe('the writing timer', () => {
+  it.each([
+    ['starts with the first key of a timed document with no time spent', 40, 0, true],
+    ['stays stopped once time was spent', 40, 30, false],
+    ['stays stopped without a limit', 0, 0, false],
+  ])('%s', (_case, timerMinutes, timeSpent, running) => {
+    open({ content: '<p>One</p>', timerMinutes, timeSpent });
+    type(surface.querySelector('p')!.firstChild as Text, ' two');
+    expect(timerState.get().running).toBe(running);
+  });
+});
+
+describe('the active paragraph', () => {
+  it('follows the caret and takes the mark off a copied one', () => {
+    open({ content: '<p>One</p><p class="x">Two</p>' });
+    const [first, second] = surface.querySelectorAll('p');
+    caretIn(first.firstChild!);
+    session.followSelection();
+    second.classList.add('is-active');
+    caretIn(second.firstChild!);
+    session.followSelection();
+    expect(surface.innerHTML).toBe('<p>One</p><p class="x is-active">Two</p>');
+    expect(editorCounts.get().active).toBe(1);
+  });
+});
+
+describe('pasting and Tab', () => {
+  it('pastes paragraphs and single lines at the caret as text', () => {
+    open({ content: '<p>Start </p>' });
+    caretIn(surface.querySelector('p')!.firstChild!, 6);
+    session.paste('One\nTwo');
+    expect(surface.querySelector('p')!.textContent).toBe('Start One Two');
+    session.paste('a <b>\n\nc\nd');
+    expect(surface.innerHTML).toContain('<p>a &lt;b&gt;</p><p>c<br>d</p>');
+  });
+
+  it('writes an em space for Tab', () => {
+    open({ content: '<p>a</p>' });
+    caretIn(surface.querySelector('p')!.firstChild!, 1);
+    session.insertTab();
+    expect(surface.textContent).toBe('a\u2003');
+  });
+});

@@ -1,0 +1,239 @@
+import { saveLibraryNow } from '../documents/library-save';
+import { getDocument, updateDocument } from '../documents/library-operations';
+import { messages } from '../i18n/current';
+import { showToast } from '../ui/toast-store';
+import { countSurface, editorCounts, emptyCounts } from './editor-counts';
+import { planPaste } from './paste-plan';
+import {
+  isStructureParagraph,
+  markAllEmptiness,
+  markEmptiness,
+  removeDuplicatedGuidance,
+} from './structure-marks';
+import { blockOf, listBlocks } from './surface-blocks';
+import { attachTimer, detachTimer, startTimer } from './timer';
+import { showTimerAlert } from './timer-alerts';
+import { timerState } from './timer-state';
+
+/** The pause in typing after which the text is written into the library. */
+export const FLUSH_DELAY_MS = 400;
+const EMPTY_PARAGRAPH = '<p><br></p>';
+const ACTIVE_CLASS = 'is-active';
+const EM_SPACE = '\u2003';
+
+/** An edit's kind: the input event's `inputType`, or the name of a toolbar command. */
+export type EditKind = string;
+
+function endsParagraphs(kind: EditKind): boolean {
+  return kind === 'insertParagraph' || kind === 'insertFromPaste';
+}
+
+function changesManyBlocks(kind: EditKind): boolean {
+  return kind.startsWith('delete') || kind === 'historyUndo' || kind === 'historyRedo';
+}
+
+function placeCaret(node: Node, atEnd: boolean): void {
+  const range = document.createRange();
+  range.selectNodeContents(node);
+  range.collapse(!atEnd);
+  const selection = window.getSelection();
+  selection?.removeAllRanges();
+  selection?.addRange(range);
+}
+
+function dropClass(element: Element, name: string): void {
+  element.classList.remove(name);
+  if (element.classList.length === 0) element.removeAttribute('class');
+}
+
+// The editing surface's own commands; false where the web view has none (as in tests).
+function runCommand(command: string, value?: string): boolean {
+  try {
+    return document.execCommand(command, false, value);
+  } catch {
+    return false;
+  }
+}
+
+// Inserts content at the selection by hand, for a surface that refused the command.
+function insertAtSelection(content: Node): void {
+  const range = window.getSelection()?.rangeCount ? window.getSelection()!.getRangeAt(0) : null;
+  if (!range) return;
+  range.deleteContents();
+  const last = content.lastChild ?? content;
+  range.insertNode(content);
+  placeCaret(last, true);
+}
+
+/**
+ * One opening of a document in the editor: it fills the surface, keeps the live counts and the
+ * structure marks current as the writer types, and writes the text into the library after a
+ * pause and on every occasion on which it could otherwise be lost.
+ */
+export class EditorSession {
+  private surface: HTMLElement | null = null;
+  private dirty = false;
+  private flushTimer: ReturnType<typeof setTimeout> | undefined;
+  private recountFrame: number | null = null;
+  private activeBlock: Element | null = null;
+  private targetReached = false;
+
+  constructor(readonly docId: string) {}
+
+  /** Fills the surface from the document and attaches the writing timer to it. */
+  open(surface: HTMLElement): void {
+    this.surface = surface;
+    const document = getDocument(this.docId);
+    surface.innerHTML = document?.content || EMPTY_PARAGRAPH;
+    for (const marked of surface.querySelectorAll(`.${ACTIVE_CLASS}`)) {
+      dropClass(marked, ACTIVE_CLASS);
+    }
+    markAllEmptiness(surface);
+    this.activeBlock = null;
+    this.targetReached = !!document && document.target > 0 && document.words >= document.target;
+    this.recount();
+    attachTimer(this.docId, showTimerAlert);
+    runCommand('defaultParagraphSeparator', 'p');
+    if (document && document.words === 0) {
+      requestAnimationFrame(() => this.focusStart());
+    }
+  }
+
+  /** Writes what is pending and lets the timer go; the session is over. */
+  leave(): void {
+    this.flush();
+    if (this.recountFrame !== null) cancelAnimationFrame(this.recountFrame);
+    this.recountFrame = null;
+    detachTimer();
+    editorCounts.set(emptyCounts);
+    this.surface = null;
+  }
+
+  /** The steps after every change of the surface's content. */
+  edit(kind: EditKind): void {
+    const surface = this.surface;
+    if (!surface) return;
+    this.dirty = true;
+    this.keepOneParagraph(surface);
+    if (endsParagraphs(kind)) removeDuplicatedGuidance(surface);
+    const caretBlock = blockOf(window.getSelection()?.anchorNode ?? null, surface);
+    if (isStructureParagraph(caretBlock)) markEmptiness(caretBlock);
+    if (changesManyBlocks(kind)) markAllEmptiness(surface);
+    this.scheduleRecount();
+    this.startClockOnFirstKey();
+    clearTimeout(this.flushTimer);
+    this.flushTimer = setTimeout(() => this.flush(), FLUSH_DELAY_MS);
+  }
+
+  /** Writes the text and its word count into the library, if it changed since the last time. */
+  flush(): void {
+    clearTimeout(this.flushTimer);
+    this.flushTimer = undefined;
+    if (!this.dirty || !this.surface) return;
+    // A count still waiting for its frame is taken now: a hidden page may never draw that frame.
+    if (this.recountFrame !== null) this.recount();
+    this.dirty = false;
+    updateDocument(this.docId, {
+      content: this.surface.innerHTML,
+      words: editorCounts.get().words,
+    });
+  }
+
+  /** The page is being hidden: write the text, then the library, whatever becomes of the page. */
+  flushAndSave(): void {
+    this.flush();
+    saveLibraryNow().catch(() => undefined);
+  }
+
+  /** Marks the block that holds the selection's anchor as the active one. */
+  followSelection(): void {
+    const surface = this.surface;
+    if (!surface) return;
+    const block = blockOf(window.getSelection()?.anchorNode ?? null, surface);
+    if (!block || block === this.activeBlock) return;
+    // Enter copies the mark into the new paragraph, so every marked block is cleared.
+    for (const marked of surface.querySelectorAll(`.${ACTIVE_CLASS}`)) {
+      if (marked !== block) dropClass(marked, ACTIVE_CLASS);
+    }
+    block.classList.add(ACTIVE_CLASS);
+    this.activeBlock = block;
+    const active = Math.max(0, listBlocks(surface).indexOf(block));
+    editorCounts.set((counts) => (counts.active === active ? counts : { ...counts, active }));
+  }
+
+  /** Puts clipboard text in as plain paragraphs or one line; formatting never comes along. */
+  paste(clipboardText: string): void {
+    const plan = planPaste(clipboardText);
+    if (!plan || !this.surface) return;
+    if (plan.kind === 'paragraphs') {
+      if (!runCommand('insertHTML', plan.markup)) {
+        const template = document.createElement('template');
+        template.innerHTML = plan.markup;
+        insertAtSelection(template.content);
+      }
+    } else if (!runCommand('insertText', plan.text)) {
+      insertAtSelection(document.createTextNode(plan.text));
+    }
+    this.edit('insertFromPaste');
+  }
+
+  /** Tab writes an em space rather than leaving the surface. */
+  insertTab(): void {
+    if (!runCommand('insertText', EM_SPACE)) insertAtSelection(document.createTextNode(EM_SPACE));
+    this.edit('insertText');
+  }
+
+  /** Focuses the surface with the caret at the end of the given block, or of the text. */
+  focusBlockEnd(index: number): void {
+    const surface = this.surface;
+    if (!surface) return;
+    const block = listBlocks(surface)[index];
+    surface.focus({ preventScroll: true });
+    placeCaret(block ?? surface, true);
+  }
+
+  private focusStart(): void {
+    const surface = this.surface;
+    if (!surface) return;
+    surface.focus({ preventScroll: true });
+    placeCaret(listBlocks(surface)[0] ?? surface, false);
+  }
+
+  // A surface emptied of every element gets its paragraph back; text typed straight into the
+  // surface is kept inside it.
+  private keepOneParagraph(surface: HTMLElement): void {
+    if (surface.firstElementChild) return;
+    const paragraph = document.createElement('p');
+    paragraph.append(...surface.childNodes);
+    if (!/\S/.test(paragraph.textContent ?? ''))
+      paragraph.replaceChildren(document.createElement('br'));
+    surface.append(paragraph);
+    placeCaret(paragraph, true);
+  }
+
+  private scheduleRecount(): void {
+    if (this.recountFrame !== null) return;
+    this.recountFrame = requestAnimationFrame(() => this.recount());
+  }
+
+  private recount(): void {
+    if (this.recountFrame !== null) cancelAnimationFrame(this.recountFrame);
+    this.recountFrame = null;
+    if (!this.surface) return;
+    const counts = countSurface(this.surface, this.activeBlock);
+    editorCounts.set(counts);
+    const target = getDocument(this.docId)?.target ?? 0;
+    if (target > 0 && counts.words >= target && !this.targetReached) {
+      this.targetReached = true;
+      showToast(messages().editor.wordTargetToast);
+    }
+  }
+
+  // A timed document whose clock has not run yet starts it with the first keystroke.
+  private startClockOnFirstKey(): void {
+    const clock = timerState.get();
+    if (clock.docId === this.docId && !clock.running && clock.limit > 0 && clock.spent === 0) {
+      startTimer();
+    }
+  }
+}
