@@ -45,4 +45,5 @@ export const assess = {
   pill: 'Assessing in the background',
   failedTitle: 'The assessment did not finish',
   failedRetry: 'Try again',
+  openSettings: 'Set the centre address',
 };

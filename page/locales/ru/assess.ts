@@ -47,4 +47,5 @@ export const assess: Catalog['assess'] = {
   pill: 'Оценка идёт в фоне',
   failedTitle: 'Оценка не завершилась',
   failedRetry: 'Попробовать снова',
+  openSettings: 'Указать адрес центра',
 };

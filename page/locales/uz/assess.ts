@@ -47,4 +47,5 @@ export const assess: Catalog['assess'] = {
   pill: 'Orqa fonda baholanmoqda',
   failedTitle: 'Baholash yakunlanmadi',
   failedRetry: 'Qayta urinish',
+  openSettings: 'Markaz manzilini kiritish',
 };
