@@ -86,6 +86,17 @@ describe('applyIssueToDocument', () => {
   });
 
   it.each([
+    [0, '<p>It goes well. It go well.</p>'],
+    [1, '<p>It go well. It goes well.</p>'],
+  ])('applies issue %i of two with one quote where the report marks it', (index, expected) => {
+    const repeated = [issue('It go', 'It goes'), issue('It go', 'It goes')];
+    const assessment = stored('It go well. It go well.', repeated);
+    withDraft('<p>It go well. It go well.</p>', assessment);
+    expect(applyIssueToDocument('d1', assessment, index)).toBe(true);
+    expect(getDocument('d1')?.content).toBe(expected);
+  });
+
+  it.each([
     ['a passage no longer in the draft', '<p>Rewritten.</p>', 0, 'd1'],
     ['an issue that does not exist', '<p>She go.</p>', 5, 'd1'],
     ['a document that is gone', '<p>She go.</p>', 0, 'other'],

@@ -2,7 +2,8 @@ import type { StoredAssessment } from '../documents/document-record';
 import { getDocument, updateDocument } from '../documents/library-operations';
 import { messages } from '../i18n/current';
 import { showToast } from '../ui/toast-store';
-import { locateIssue } from './text-location';
+import { markedPositions } from './mark-essay';
+import { findQuote, plainTextWithSegments, rangeFromOffsets } from './text-location';
 
 // The stored markup is parsed in a document of its own, which has no window: nothing in the
 // markup can load or run while the passage is looked for.
@@ -22,6 +23,22 @@ function withApplied(
     const applied = stored.applied ?? [];
     return applied.includes(issueIndex) ? stored : { ...stored, applied: [...applied, issueIndex] };
   });
+}
+
+// Two issues may quote the same words; the report marks them at different places, and the
+// passage to change is the one the writer saw marked. An issue the report could not mark is
+// looked for near the quote's first place in the assessed text.
+function assessedPosition(stored: StoredAssessment, issueIndex: number): number {
+  const { issues } = stored.result;
+  const marked = markedPositions(stored.text, issues).get(issueIndex);
+  return marked ?? Math.max(0, stored.text.indexOf(issues[issueIndex].quote));
+}
+
+function locate(content: HTMLElement, stored: StoredAssessment, issueIndex: number): Range | null {
+  const { quote } = stored.result.issues[issueIndex];
+  const { text, segments } = plainTextWithSegments(content);
+  const at = findQuote(text, quote, assessedPosition(stored, issueIndex));
+  return at === -1 ? null : rangeFromOffsets(segments, at, at + quote.length);
 }
 
 function passageGone(): false {
@@ -44,7 +61,7 @@ export function applyIssueToDocument(
   if (!record || !issue) return passageGone();
   if (issue.suggestion === '' || issue.suggestion === issue.quote) return false;
   const content = detachedContent(record.content);
-  const range = locateIssue(content, issue, stored.text);
+  const range = locate(content, stored, issueIndex);
   if (!range) return passageGone();
   range.deleteContents();
   range.insertNode(content.ownerDocument.createTextNode(issue.suggestion));

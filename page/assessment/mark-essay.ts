@@ -39,6 +39,17 @@ function placeSpans(text: string, issues: readonly AssessmentIssue[]): Span[] {
   return spans.sort((a, b) => a.start - b.start);
 }
 
+/**
+ * Where the marked essay places each issue it marks: the issue's index to the position of its
+ * quote in the text. Issues that are not marked are missing.
+ */
+export function markedPositions(
+  text: string,
+  issues: readonly AssessmentIssue[],
+): Map<number, number> {
+  return new Map(placeSpans(text, issues).map((span) => [span.issue, span.start]));
+}
+
 function hasText(paragraph: MarkedParagraph): boolean {
   return paragraph.some((piece) => piece.text.trim() !== '');
 }

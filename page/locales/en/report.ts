@@ -32,6 +32,7 @@ export const report = {
   issueCount: { one: '{n} correction', other: '{n} corrections' },
   suggestion: 'Suggestion',
   why: 'Why',
+  important: 'Important',
   applyToDraft: 'Apply to my draft',
   appliedToDraft: 'Applied to your draft',
   notInDraft: 'This passage is no longer in your draft.',

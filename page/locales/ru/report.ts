@@ -39,6 +39,7 @@ export const report: Catalog['report'] = {
   },
   suggestion: 'Предложение',
   why: 'Почему',
+  important: 'Важно',
   applyToDraft: 'Применить к черновику',
   appliedToDraft: 'Применено к черновику',
   notInDraft: 'Этого фрагмента больше нет в черновике.',

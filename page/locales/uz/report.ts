@@ -34,6 +34,7 @@ export const report: Catalog['report'] = {
   issueCount: { other: '{n} ta tuzatish' },
   suggestion: 'Taklif',
   why: 'Nega',
+  important: 'Muhim',
   applyToDraft: 'Qoralamamga qo‘llash',
   appliedToDraft: 'Qoralamangizga qo‘llandi',
   notInDraft: 'Bu parcha endi qoralamangizda yo‘q.',
