@@ -128,8 +128,12 @@ describe('the selection view', () => {
 });
 
 describe('the progress view', () => {
-  beforeEach(() => vi.useFakeTimers({ now: 100_000 }));
-  afterEach(() => vi.useRealTimers());
+  beforeEach(() => {
+    vi.useFakeTimers({ now: 100_000 });
+  });
+  afterEach(() => {
+    vi.useRealTimers();
+  });
 
   it('shows the stage and the status line as the job moves on', () => {
     updateJob('d1', { phase: 'waiting', startedAt: 100_000 });
@@ -139,7 +143,9 @@ describe('the progress view', () => {
     act(() => updateJob('d1', { phase: 'queued', position: 2 }));
     expect(text('.assess-status')).toBe('Position 2 in the queue');
     act(() => updateJob('d1', { phase: 'running', position: null }));
-    act(() => vi.advanceTimersByTime(22_000));
+    act(() => {
+      vi.advanceTimersByTime(22_000);
+    });
     expect(text('.assess-stage.current')).toBe('Grammar');
     expect(dialog()!.querySelectorAll('.assess-stage.done')).toHaveLength(4);
     expect(text('.assess-status')).toBe('Checking sentence forms and accuracy');
