@@ -29,7 +29,9 @@ interface SelectionProps {
 function FailureLine({ job, onClose }: { job: AssessmentJob; onClose: () => void }) {
   const { m } = useI18n();
   const withoutCentre = job.error?.code === noCentreError.code;
+  // Going to set the address deals with this failure, so the dialog opens afresh next time.
   const openSettings = () => {
+    clearFinishedJob(job.docId);
     onClose();
     navigate({ screen: 'settings' });
   };

@@ -117,6 +117,7 @@ describe('the selection view', () => {
     click(dialog()!.querySelector('.assess-open-settings')!);
     expect(route.get()).toEqual({ screen: 'settings' });
     expect(overlays.get().assess).toBeNull();
+    expect(jobOf('d1')).toBeUndefined();
   });
 
   it('just closes on Escape', () => {
