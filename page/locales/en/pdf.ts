@@ -9,4 +9,13 @@ export const pdf = {
   corrections: 'Corrections',
   page: 'Page {n} of {total}',
   generated: 'Made with Inkharbor Writer',
+  criteria: 'Criteria',
+  strengths: 'What works',
+  improvements: 'To improve',
+  rewrites: 'Stronger versions',
+  yours: 'Yours',
+  stronger: 'Stronger',
+  nextSteps: 'Next steps',
+  bandUp: 'To reach {target}',
+  outOf: 'out of {max}',
 };

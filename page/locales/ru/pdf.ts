@@ -11,4 +11,13 @@ export const pdf: Catalog['pdf'] = {
   corrections: 'Исправления',
   page: 'Страница {n} из {total}',
   generated: 'Сделано в Inkharbor Writer',
+  criteria: 'Критерии',
+  strengths: 'Что получилось',
+  improvements: 'Что улучшить',
+  rewrites: 'Более сильные варианты',
+  yours: 'Ваш вариант',
+  stronger: 'Сильнее',
+  nextSteps: 'Следующие шаги',
+  bandUp: 'Чтобы получить {target}',
+  outOf: 'из {max}',
 };

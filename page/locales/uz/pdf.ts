@@ -11,4 +11,13 @@ export const pdf: Catalog['pdf'] = {
   corrections: 'Tuzatishlar',
   page: '{n}-sahifa, jami {total}',
   generated: 'Inkharbor Writer’da tayyorlandi',
+  criteria: 'Mezonlar',
+  strengths: 'Nima yaxshi chiqdi',
+  improvements: 'Nimani yaxshilash kerak',
+  rewrites: 'Kuchliroq variantlar',
+  yours: 'Sizniki',
+  stronger: 'Kuchliroq',
+  nextSteps: 'Keyingi qadamlar',
+  bandUp: '{target} ga erishish uchun',
+  outOf: '{max} balldan',
 };

@@ -1,0 +1,80 @@
+import { PDFDocument } from 'pdf-lib';
+import type { LibraryDocument, StoredAssessment } from '../../documents/document-record';
+import { bindI18n, type I18n } from '../../i18n/bind-i18n';
+import { catalogStore } from '../../i18n/catalog-store';
+import { examTaskName } from './exam-task-name';
+import { loadFontFiles, type FontFileReader } from './font-files';
+import { drawFooters } from './footer';
+import { layOutManuscript } from './manuscript-pdf';
+import { PageWriter } from './page-writer';
+import { embedFonts } from './pdf-fonts';
+import { setMetadata } from './pdf-metadata';
+import { layOutReport } from './report-pdf';
+
+export interface PdfOptions {
+  readonly withAssessment: boolean;
+  readonly assessmentId?: string;
+}
+
+/** Where fonts and texts come from and what "now" is; the page's own by default. */
+export interface PdfSources {
+  readonly readFont?: FontFileReader;
+  readonly i18n?: I18n;
+  readonly now?: Date;
+}
+
+export type PdfOutcome =
+  | { readonly ok: true; readonly bytes: Uint8Array }
+  | { readonly ok: false; readonly error: string };
+
+function currentI18n(): I18n {
+  const state = catalogStore.get();
+  if (state === null) throw new Error('No catalog is loaded yet: call setLanguage first');
+  return bindI18n(state);
+}
+
+function chosenAssessment(document: LibraryDocument, options: PdfOptions): StoredAssessment | null {
+  if (!options.withAssessment) return null;
+  const named = document.assessments.find((assessment) => assessment.id === options.assessmentId);
+  return named ?? document.assessments[0] ?? null;
+}
+
+async function composePdf(
+  document: LibraryDocument,
+  assessment: StoredAssessment | null,
+  sources: PdfSources,
+): Promise<PdfOutcome> {
+  const i18n = sources.i18n ?? currentI18n();
+  const fontFiles = await loadFontFiles(sources.readFont);
+  if (!fontFiles.ok) return fontFiles;
+  const pdf = await PDFDocument.create({ updateMetadata: false });
+  const writer = new PageWriter(pdf, await embedFonts(pdf, fontFiles.files));
+  if (assessment) layOutReport(writer, document, assessment, i18n);
+  else layOutManuscript(writer, document, i18n);
+  drawFooters(writer, i18n);
+  setMetadata(pdf, {
+    title: assessment ? `${document.title} \u2014 ${i18n.m.pdf.reportTitle}` : document.title,
+    subject: examTaskName(i18n.m, document.exam, document.task),
+    language: assessment ? assessment.feedbackLanguage : 'en',
+    createdAt: sources.now ?? new Date(),
+  });
+  return { ok: true, bytes: await pdf.save() };
+}
+
+/**
+ * The PDF of a document: its assessment report when one is asked for and the document has
+ * one (the named assessment, else the newest), otherwise the essay laid out for printing. A
+ * font that cannot be fetched fails the build with "font " and its address; so does anything
+ * the PDF writer refuses, with its own message.
+ */
+export async function buildPdf(
+  document: LibraryDocument,
+  options: PdfOptions,
+  sources: PdfSources = {},
+): Promise<PdfOutcome> {
+  try {
+    return await composePdf(document, chosenAssessment(document, options), sources);
+  } catch (error) {
+    return { ok: false, error: error instanceof Error ? error.message : String(error) };
+  }
+}

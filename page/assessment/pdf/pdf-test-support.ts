@@ -1,0 +1,94 @@
+import { execFileSync } from 'node:child_process';
+import { existsSync, mkdtempSync, readFileSync, writeFileSync } from 'node:fs';
+import { tmpdir } from 'node:os';
+import type { LibraryDocument } from '../../documents/document-record';
+import { bindI18n, type I18n } from '../../i18n/bind-i18n';
+import type { LanguageCode } from '../../i18n/languages';
+import { catalog as english } from '../../locales/en/index';
+import { catalog as russian } from '../../locales/ru/index';
+import { catalog as uzbek } from '../../locales/uz/index';
+import { buildPdf, type PdfOptions, type PdfSources } from './build-pdf';
+import { loadFontFiles } from './font-files';
+import type { FontFiles } from './font-files';
+
+// The page's folder, from this file's own address (jsdom's URL class does not resolve file
+// addresses, so the path is cut by hand).
+const PAGE_ROOT = decodeURIComponent(import.meta.url.replace(/^file:\/\//, '')).replace(
+  /assessment\/pdf\/[^/]+$/,
+  '',
+);
+
+/** Reads a font the way the page fetches it, from the package files the build copies. */
+export async function readFontFromDisk(url: string): Promise<Uint8Array | null> {
+  const path = PAGE_ROOT + url.replace(/^\//, '');
+  // Copied into the test's own Uint8Array: under jsdom, Node's buffers come from another realm
+  // and fail the PDF writer's type checks.
+  return existsSync(path) ? new Uint8Array(readFileSync(path)) : null;
+}
+
+export async function diskFontFiles(): Promise<FontFiles> {
+  const outcome = await loadFontFiles(readFontFromDisk);
+  if (!outcome.ok) throw new Error(outcome.error);
+  return outcome.files;
+}
+
+const catalogs = { en: english, ru: russian, uz: uzbek } as const;
+
+export function testI18n(lang: LanguageCode = 'en'): I18n {
+  return bindI18n({ lang, m: catalogs[lang] });
+}
+
+/** Builds a PDF with fonts from disk and writes it to a new temporary file; answers its path. */
+export async function writeTestPdf(
+  document: LibraryDocument,
+  options: PdfOptions,
+  sources: PdfSources = {},
+): Promise<string> {
+  const outcome = await buildPdf(document, options, {
+    readFont: readFontFromDisk,
+    i18n: testI18n(),
+    ...sources,
+  });
+  if (!outcome.ok) throw new Error(outcome.error);
+  const path = `${mkdtempSync(`${tmpdir()}/ihw-pdf-`)}/out.pdf`;
+  writeFileSync(path, outcome.bytes);
+  return path;
+}
+
+/** The text of a PDF as pdftotext reads it, pages laid out as printed. */
+export function pdfText(path: string, ...args: string[]): string {
+  return execFileSync('pdftotext', [...args, '-layout', path, '-'], { encoding: 'utf8' });
+}
+
+export interface ListedFont {
+  readonly name: string;
+  readonly embedded: boolean;
+  readonly subset: boolean;
+}
+
+/** The fonts pdffonts lists for a PDF (or for one page of it). */
+export function pdfFonts(path: string, ...args: string[]): ListedFont[] {
+  const rows = execFileSync('pdffonts', [...args, path], { encoding: 'utf8' })
+    .split('\n')
+    .slice(2);
+  return rows
+    .filter((row) => row.trim() !== '')
+    .map((row) => {
+      const columns = row.trim().split(/\s+/);
+      // name, type words…, encoding, emb, sub, uni, object, generation
+      const [emb, sub] = columns.slice(-5, -3);
+      return { name: columns[0], embedded: emb === 'yes', subset: sub === 'yes' };
+    });
+}
+
+export function pdfInfo(path: string): Record<string, string> {
+  const lines = execFileSync('pdfinfo', [path], { encoding: 'utf8' }).split('\n');
+  return Object.fromEntries(
+    lines
+      .filter((line) => line.includes(':'))
+      .map((line) => {
+        const at = line.indexOf(':');
+        return [line.slice(0, at).trim(), line.slice(at + 1).trim()];
+      }),
+  );
+}

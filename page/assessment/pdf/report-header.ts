@@ -1,0 +1,86 @@
+import type { LibraryDocument, StoredAssessment } from '../../documents/document-record';
+import type { I18n } from '../../i18n/bind-i18n';
+import { humanizeKey } from '../score';
+import { colour } from './colour';
+import { examTaskName } from './exam-task-name';
+import { fitText } from './fit-text';
+import type { TextRole } from './font-runs';
+import { COLUMN_X, PAGE_HEIGHT, PAGE_WIDTH } from './geometry';
+import type { PageWriter } from './page-writer';
+import { palette } from './palette';
+import { drawDial } from './report-dial';
+import { drawMark } from './shapes';
+
+const BAND_HEIGHT = 178;
+const TITLE_WIDTH = 339.28;
+const SEPARATOR = '   \u00b7   ';
+
+interface FittedLine {
+  readonly role: TextRole;
+  readonly size: number;
+  readonly minSize: number;
+  readonly colour: string;
+}
+
+function fittedLine(writer: PageWriter, text: string, line: FittedLine, baseline: number): void {
+  const fitted = fitText(writer.fonts, line.role, text, line.size, TITLE_WIDTH, line.minSize);
+  writer.draw(
+    fitted.text,
+    { role: line.role, size: fitted.size, colour: line.colour },
+    COLUMN_X,
+    baseline,
+  );
+}
+
+function nightBand(writer: PageWriter): void {
+  const page = writer.page;
+  page.drawRectangle({
+    x: 0,
+    y: PAGE_HEIGHT - BAND_HEIGHT,
+    width: PAGE_WIDTH,
+    height: BAND_HEIGHT,
+    color: colour(palette.night),
+  });
+  page.drawCircle({ x: 525.28, y: 801.89, size: 120, color: colour(palette.spark), opacity: 0.08 });
+  page.drawCircle({ x: 485.28, y: 751.89, size: 70, color: colour(palette.amber), opacity: 0.06 });
+}
+
+function factsLine(assessment: StoredAssessment, i18n: I18n): string {
+  const { result } = assessment;
+  const words = result.word_count.count || assessment.wordCount;
+  const facts = [
+    examTaskName(i18n.m, assessment.exam, assessment.task),
+    `${words} ${i18n.m.pdf.words}`,
+  ];
+  if (result.model !== undefined) facts.push(humanizeKey(result.model));
+  return facts.join(SEPARATOR);
+}
+
+/** The dark band across the top of the report's first page, with its titles and the dial. */
+export function drawReportHeader(
+  writer: PageWriter,
+  document: LibraryDocument,
+  assessment: StoredAssessment,
+  i18n: I18n,
+): void {
+  nightBand(writer);
+  drawMark(writer.page, COLUMN_X, 807.89, 16, palette.amber);
+  const brand = { role: 'sansBold', size: 9, colour: palette.cream } as const;
+  writer.draw(i18n.m.common.appName, brand, 80, 794.89);
+  const small = { role: 'sans', size: 8.5, minSize: 7, colour: palette.creamMuted } as const;
+  fittedLine(
+    writer,
+    i18n.m.pdf.reportTitle,
+    { role: 'serifBold', size: 25, minSize: 17, colour: palette.cream },
+    755.89,
+  );
+  fittedLine(
+    writer,
+    document.title,
+    { role: 'serifItalic', size: 13, minSize: 10, colour: palette.amber },
+    733.89,
+  );
+  fittedLine(writer, `${i18n.m.pdf.date}: ${i18n.date(assessment.createdAt, true)}`, small, 709.89);
+  fittedLine(writer, factsLine(assessment, i18n), small, 693.89);
+  drawDial(writer, writer.page, assessment.result.overall, i18n);
+}
