@@ -1,9 +1,11 @@
 import type { LibraryDocument } from '../documents/document-record';
 import { countWords } from '../documents/count-words';
+import { getDocument } from '../documents/library-operations';
 import { plainText } from '../documents/plain-text';
 import { taskSpec } from '../documents/tasks';
 import { timerState } from '../editor/timer-state';
 import { useI18n } from '../i18n/use-i18n';
+import { dispatchFlush } from '../shell/flush-event';
 import { navigate } from '../shell/route';
 import { setOverlays } from '../shell/overlays';
 import { Dialog } from '../ui/dialog';
@@ -51,11 +53,17 @@ function FailureLine({ job, onClose }: { job: AssessmentJob; onClose: () => void
   );
 }
 
-/** Starts the request with the choices and the writing time counted for the document. */
-function start(document: LibraryDocument, choices: AssessChoices, text: string): void {
-  clearFinishedJob(document.id);
-  startAssessment(document.id, {
-    text,
+/**
+ * Starts the request with the choices and the writing time counted for the document. The open
+ * editor commits its last keystrokes first, so the text sent is the text on screen.
+ */
+function start(docId: string, choices: AssessChoices): void {
+  dispatchFlush();
+  const document = getDocument(docId);
+  if (!document) return;
+  clearFinishedJob(docId);
+  startAssessment(docId, {
+    text: plainText(document.content),
     ...choices,
     minutesUsed: minutesUsed(document, timerState.get()),
   });
@@ -117,7 +125,7 @@ export function SelectionView({ document, job, choices, onChoices, onClose }: Se
           type="button"
           class="btn spark assess-start"
           disabled={!sendable}
-          onClick={() => start(document, choices, text)}
+          onClick={() => start(document.id, choices)}
         >
           <Icon name="sparkle" size={17} />
           {failed ? m.assess.failedRetry : m.assess.start}

@@ -1,9 +1,10 @@
-import { useEffect, useRef, useState } from 'preact/hooks';
+import { useEffect, useLayoutEffect, useRef, useState } from 'preact/hooks';
 import { libraryState } from '../documents/library-stores';
 import { useStore } from '../foundation/use-store';
 import { useI18n } from '../i18n/use-i18n';
 import { prefsStore } from '../settings/prefs-store';
 import type { DocumentOverlay } from '../shell/overlays';
+import { dispatchFlush } from '../shell/flush-event';
 import { navigate } from '../shell/route';
 import type { OverlayProps } from '../shell/view-registry';
 import { clearFinishedJob, sendJobToBackground } from './assessment-job-operations';
@@ -44,6 +45,9 @@ function AssessDocumentDialog({ docId }: { docId: string }) {
   // The choices outlive the switch to the progress view, so a failed request is retried with
   // what the writer chose rather than with the defaults.
   const [choices, setChoices] = useState<AssessChoices | null>(null);
+
+  // The word count is measured on the document, so the open editor commits its last keystrokes.
+  useLayoutEffect(dispatchFlush, []);
 
   useEffect(() => {
     if (!job || !opensReport(job, openedAt.current)) return;
