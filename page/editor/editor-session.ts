@@ -183,18 +183,20 @@ export class EditorSession {
     this.edit('insertText');
   }
 
-  /** Focuses the surface with the caret at the end of the given block, or of the text. */
-  focusBlockEnd(index: number): void {
+  /** Brings a block to the middle of the view and puts the caret at its end. */
+  goToBlock(index: number): void {
     const surface = this.surface;
-    if (!surface) return;
-    const block = listBlocks(surface)[index];
+    const block = surface ? listBlocks(surface)[index] : undefined;
+    if (!surface || !block) return;
+    block.scrollIntoView({ block: 'center', behavior: 'smooth' });
     surface.focus({ preventScroll: true });
-    placeCaret(block ?? surface, true);
+    placeCaret(block, true);
   }
 
+  // A writer who already clicked into the text keeps the caret where they put it.
   private focusStart(): void {
     const surface = this.surface;
-    if (!surface) return;
+    if (!surface || surface.contains(document.activeElement)) return;
     surface.focus({ preventScroll: true });
     placeCaret(listBlocks(surface)[0] ?? surface, false);
   }

@@ -1,0 +1,129 @@
+import { useMemo, useRef, useState } from 'preact/hooks';
+import { useIssueHighlights } from '../assessment/issue-highlights';
+import type { LibraryDocument } from '../documents/document-record';
+import { useStore } from '../foundation/use-store';
+import { useI18n } from '../i18n/use-i18n';
+import { prefsStore, updatePrefs } from '../settings/prefs-store';
+import { Icon } from '../ui/icon';
+import { EditingSurface } from './editing-surface';
+import { editorActions } from './editor-actions';
+import { EditorHeader, type PanelSwitches } from './editor-header';
+import { EditorSession } from './editor-session';
+import { FormatToolbar, type RunCommand } from './format-toolbar';
+import { OutlineRail } from './outline-rail';
+import { QuestionCard } from './question-card';
+import { SidePanel, type PanelTab } from './side-panel';
+import { StatusBar } from './status-bar';
+import { useEditorEvents } from './use-editor-events';
+import './editor.css';
+
+function historyKind(command: string): string {
+  if (command === 'undo') return 'historyUndo';
+  if (command === 'redo') return 'historyRedo';
+  return command;
+}
+
+// Links the toolbar makes open outside the app and pass nothing about the page along, as
+// links in every other document do.
+function finishLinks(surface: HTMLElement): void {
+  for (const link of surface.querySelectorAll('a[href]:not([rel])')) {
+    link.setAttribute('rel', 'noreferrer noopener');
+    link.setAttribute('target', '_blank');
+  }
+}
+
+function RailToggle({
+  side,
+  label,
+  onPress,
+}: {
+  side: string;
+  label: string;
+  onPress: () => void;
+}) {
+  return (
+    <button
+      type="button"
+      class={`icon-btn sm rail-toggle ${side}`}
+      title={label}
+      aria-label={label}
+      onClick={onPress}
+    >
+      <Icon name={side === 'left' ? 'panelLeft' : 'panel'} size={16} />
+    </button>
+  );
+}
+
+/** One opening of a document: everything on the editor screen around its text. */
+export function EditorView({ document }: { document: LibraryDocument }) {
+  const { m } = useI18n();
+  const prefs = useStore(prefsStore);
+  const session = useMemo(() => new EditorSession(document.id), [document.id]);
+  const surface = useRef<HTMLDivElement>(null);
+  const actions = useMemo(() => editorActions(session, () => surface.current), [session]);
+  const [focus, setFocus] = useState(false);
+  const [tab, setTab] = useState<PanelTab>('goals');
+  useEditorEvents(session, actions, { on: focus, set: setFocus });
+  useIssueHighlights(surface, document.id, tab === 'feedback' && !focus);
+
+  const switches: PanelSwitches = {
+    focus,
+    toggleFocus: () => setFocus(!focus),
+    toggleOutline: () => updatePrefs({ leftRail: !prefs.leftRail }),
+    togglePanel: () => updatePrefs({ rightRail: !prefs.rightRail }),
+  };
+  const run: RunCommand = (command, value) => {
+    const element = surface.current;
+    if (!element) return;
+    element.focus({ preventScroll: true });
+    try {
+      window.document.execCommand(command, false, value);
+    } catch {
+      // A command the surface does not know changes nothing.
+    }
+    if (command === 'createLink') finishLinks(element);
+    session.edit(historyKind(command));
+  };
+  const showLeft = prefs.leftRail && !focus;
+  const showRight = prefs.rightRail && !focus;
+
+  return (
+    <div class={focus ? 'editor-screen is-focus' : 'editor-screen'}>
+      <EditorHeader document={document} actions={actions} switches={switches} />
+      <div class="editor-body">
+        {showLeft ? (
+          <OutlineRail
+            templateId={document.templateId}
+            goToBlock={(index) => session.goToBlock(index)}
+            close={switches.toggleOutline}
+          />
+        ) : focus ? null : (
+          <RailToggle side="left" label={m.editor.toggleOutline} onPress={switches.toggleOutline} />
+        )}
+        <main class="editor-stage">
+          <div class="stage-scroll">
+            <FormatToolbar run={run} />
+            <div class="stage-column">
+              <QuestionCard docId={document.id} prompt={document.prompt} />
+              <div class="editor-sheet">
+                <EditingSurface session={session} surface={surface} />
+              </div>
+            </div>
+          </div>
+          <StatusBar focus={focus} toggleFocus={switches.toggleFocus} />
+        </main>
+        {showRight ? (
+          <SidePanel
+            document={document}
+            actions={actions}
+            tab={tab}
+            setTab={setTab}
+            close={switches.togglePanel}
+          />
+        ) : focus ? null : (
+          <RailToggle side="right" label={m.editor.togglePanel} onPress={switches.togglePanel} />
+        )}
+      </div>
+    </div>
+  );
+}

@@ -1,0 +1,82 @@
+import { useEffect, useState } from 'preact/hooks';
+import { updateDocument } from '../documents/library-operations';
+import { useI18n } from '../i18n/use-i18n';
+import { Icon } from '../ui/icon';
+
+/** The exam question above the sheet, which the writer may edit or fold away. */
+export function QuestionCard({ docId, prompt }: { docId: string; prompt: string }) {
+  const { m } = useI18n();
+  const [hidden, setHidden] = useState(false);
+  const [editing, setEditing] = useState(false);
+  const [draft, setDraft] = useState(prompt);
+  // The field follows the stored question when it changes elsewhere.
+  useEffect(() => setDraft(prompt), [prompt]);
+
+  const save = () => {
+    updateDocument(docId, { prompt: draft.trim() });
+    setEditing(false);
+  };
+  return (
+    <section class={hidden ? 'question-card is-hidden' : 'question-card'}>
+      <div class="question-head">
+        <span class="eyebrow">{m.editor.promptEyebrow}</span>
+        <span class="question-tools">
+          {editing ? null : (
+            <button
+              type="button"
+              class="icon-btn sm"
+              title={m.editor.promptEdit}
+              aria-label={m.editor.promptEdit}
+              onClick={() => {
+                setHidden(false);
+                setEditing(true);
+              }}
+            >
+              <Icon name="edit" size={16} />
+            </button>
+          )}
+          <button
+            type="button"
+            class="btn ghost sm question-toggle"
+            aria-expanded={!hidden}
+            onClick={() => setHidden(!hidden)}
+          >
+            {hidden ? m.editor.promptShow : m.editor.promptHide}
+            <Icon name={hidden ? 'chevronDown' : 'chevronRight'} size={14} />
+          </button>
+        </span>
+      </div>
+      {hidden ? null : editing ? (
+        <div class="question-edit">
+          <textarea
+            class="textarea"
+            rows={4}
+            value={draft}
+            aria-label={m.editor.promptEyebrow}
+            autoFocus
+            onInput={(event) => setDraft(event.currentTarget.value)}
+          />
+          <div class="question-edit-actions">
+            <button
+              type="button"
+              class="btn ghost sm"
+              onClick={() => {
+                setDraft(prompt);
+                setEditing(false);
+              }}
+            >
+              {m.common.cancel}
+            </button>
+            <button type="button" class="btn primary sm" onClick={save}>
+              {m.editor.promptSave}
+            </button>
+          </div>
+        </div>
+      ) : (
+        <p class={prompt ? 'question-text' : 'question-text is-empty'}>
+          {prompt || m.editor.promptEmpty}
+        </p>
+      )}
+    </section>
+  );
+}

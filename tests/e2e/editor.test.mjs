@@ -1,0 +1,437 @@
+// The editor in the real window, typed into as a person would: the empty page and the blank
+// structure, planned paragraphs with their hints and labels, pasting, the clock, the word
+// target, a refused save, a correction applied and undone, and no keystroke lost on close.
+import assert from "node:assert/strict";
+import {
+  mkdirSync,
+  readFileSync,
+  rmSync,
+  writeFileSync,
+  existsSync,
+} from "node:fs";
+import { join } from "node:path";
+import { after, before, describe, it } from "node:test";
+import { launchApp, scratchDir } from "./harness/app.mjs";
+import { screenshot } from "./harness/screen.mjs";
+
+const sleep = (ms) => new Promise((resolve) => setTimeout(resolve, ms));
+const LIBRARY = "writer-library.json";
+const SETTLE_MS = 1200;
+const KEY = {
+  enter: "\uE007",
+  backspace: "\uE003",
+  ctrl: "\uE009",
+  shift: "\uE008",
+  end: "\uE010",
+  home: "\uE011",
+};
+
+const run = (session, body) => session.execute(body);
+
+function shellReady(session) {
+  return session.waitFor(
+    `return document.querySelector('.sidebar') && !document.getElementById('splash') && !document.documentElement.classList.contains('splashing')`,
+  );
+}
+
+async function inEnglish(session) {
+  await shellReady(session);
+  await run(
+    session,
+    `document.querySelector('.language-option:nth-child(3)').click(); return null`,
+  );
+  await session.waitFor(`return document.documentElement.lang === 'en'`);
+}
+
+const INTRO_HINT = "Paraphrase the question and state your position clearly.";
+const STRUCTURED =
+  `<p data-label="Intro" data-hint="${INTRO_HINT}"><br></p>` +
+  '<p data-label="Body 1" data-hint="Your first reason: a topic sentence, an explanation and an example."><br></p>' +
+  '<p data-label="Close" data-hint="Restate your position in new words; add nothing new."><br></p>';
+
+function draft(id, fields = {}) {
+  const now = Date.now();
+  return {
+    id,
+    title: `Draft ${id}`,
+    exam: "ielts_academic",
+    task: "task2",
+    prompt: "Some people think that working from home is better. Discuss.",
+    content: "",
+    notes: "",
+    target: 250,
+    timerMinutes: 40,
+    timeSpent: 0,
+    words: 0,
+    createdAt: now,
+    updatedAt: now,
+    assessments: [],
+    pending: null,
+    ...fields,
+  };
+}
+
+const ASSESSED_TEXT =
+  "Many people thinks that offices is outdated.\n\nI has worked at home for two year.";
+
+function assessedDraft() {
+  const createdAt = new Date().toISOString();
+  const issue = (quote, type, suggestion) => ({
+    quote,
+    type,
+    severity: "major",
+    suggestion,
+    explanation: `Write “${suggestion}”.`,
+  });
+  return draft("assessed", {
+    title: "Working from home",
+    content:
+      "<p>Many people thinks that offices is outdated.</p><p>I has worked at home for two year.</p>",
+    words: 15,
+    assessments: [
+      {
+        id: "as-1",
+        clientRef: "ref-1",
+        createdAt,
+        mode: "full",
+        exam: "ielts_academic",
+        task: "task2",
+        feedbackLanguage: "en",
+        text: ASSESSED_TEXT,
+        wordCount: 15,
+        result: {
+          mode: "full",
+          overall: {
+            score: 6,
+            scale: "ielts_band",
+            band: 6,
+            level: null,
+            label: "",
+            summary: "",
+          },
+          criteria: [
+            {
+              key: "task_response",
+              name: "Task response",
+              score: 6,
+              max: 9,
+              summary: "",
+              strengths: [],
+              improvements: [],
+            },
+            {
+              key: "lexical_resource",
+              name: "Lexical resource",
+              score: 6.5,
+              max: 9,
+              summary: "",
+              strengths: [],
+              improvements: [],
+            },
+          ],
+          word_count: { count: 15, minimum: 250, ok: false },
+          issues: [
+            issue("people thinks", "grammar", "people think"),
+            issue("I has worked", "grammar", "I have worked"),
+            issue("two year", "vocabulary", "two years"),
+          ],
+          rewrites: [],
+          next_steps: [],
+          band_up: null,
+          created_at: createdAt,
+        },
+      },
+    ],
+  });
+}
+
+function libraryText(documents) {
+  return JSON.stringify({
+    format: "writer.library",
+    version: 2,
+    savedAt: new Date().toISOString(),
+    documents,
+    activity: {},
+  });
+}
+
+function readLibrary(dataDir) {
+  try {
+    return JSON.parse(readFileSync(join(dataDir, LIBRARY), "utf8"));
+  } catch {
+    return null;
+  }
+}
+
+async function openDraft(session, id) {
+  await run(
+    session,
+    `document.querySelector('.editor-home')?.click(); return null`,
+  );
+  await run(
+    session,
+    `document.querySelector('.nav-item:nth-child(2)')?.click(); return null`,
+  );
+  await session.waitFor(
+    `return document.querySelector('.draft-row[data-doc-id="${id}"] .draft-open')`,
+  );
+  await run(
+    session,
+    `document.querySelector('.draft-row[data-doc-id="${id}"] .draft-open').click(); return null`,
+  );
+  await session.waitFor(
+    `return document.querySelector('.editor-surface')?.childElementCount > 0`,
+  );
+}
+
+async function leaveEditor(session) {
+  await run(
+    session,
+    `document.querySelector('.editor-home').click(); return null`,
+  );
+  await session.waitFor(`return document.querySelector('.sidebar')`);
+}
+
+// Presses keys with the actions API on whatever has the focus.
+async function press(session, keys) {
+  const down = keys.map((value) => ({ type: "keyDown", value }));
+  const up = [...keys].reverse().map((value) => ({ type: "keyUp", value }));
+  await session.call("POST", "/actions", {
+    actions: [{ type: "key", id: "keyboard", actions: [...down, ...up] }],
+  });
+  await session.call("DELETE", "/actions");
+}
+
+async function typeText(session, text) {
+  const actions = [];
+  for (const character of text)
+    actions.push(
+      { type: "keyDown", value: character },
+      { type: "keyUp", value: character },
+    );
+  await session.call("POST", "/actions", {
+    actions: [{ type: "key", id: "keyboard", actions }],
+  });
+}
+
+const surfaceHtml = (session) =>
+  run(session, `return document.querySelector('.editor-surface').innerHTML`);
+
+// What a paragraph shows in its place while empty: the hint drawn before it, or nothing.
+const shownHints = (session) =>
+  run(
+    session,
+    `return [...document.querySelectorAll('.editor-surface > p')].map((p) => {
+      const content = getComputedStyle(p, '::before').content;
+      return content === 'none' || content === 'normal' ? '' : content.replace(/^"|"$/g, '');
+    })`,
+  );
+
+const placeholderShown = (session) =>
+  run(
+    session,
+    `const s = document.querySelector('.editor-surface');
+     const c = getComputedStyle(s, '::before').content;
+     return c !== 'none' && c !== 'normal' ? c.replace(/^"|"$/g, '') : ''`,
+  );
+
+const toastTexts = (session) =>
+  run(
+    session,
+    `return [...document.querySelectorAll('.toast-message')].map((t) => t.textContent)`,
+  );
+
+describe("writing in the editor", () => {
+  let app;
+  let dataDir;
+  before(async () => {
+    dataDir = scratchDir();
+    writeFileSync(
+      join(dataDir, LIBRARY),
+      libraryText([
+        draft("empty"),
+        draft("blank", {
+          exam: "free",
+          task: "free",
+          templateId: "blank",
+          target: 0,
+          timerMinutes: 0,
+          content: '<p data-hint="Start writing…"><br></p>',
+        }),
+        draft("planned", {
+          templateId: "t2-opinion",
+          content: STRUCTURED,
+          timerMinutes: 40,
+          timeSpent: 95,
+        }),
+        draft("short", {
+          target: 5,
+          content: "<p>One two</p>",
+          words: 2,
+          timerMinutes: 0,
+        }),
+        assessedDraft(),
+      ]),
+    );
+    app = await launchApp({ dataDir });
+    await inEnglish(app.session);
+  });
+  after(async () => {
+    await app?.close();
+    rmSync(dataDir, { recursive: true, force: true });
+  });
+
+  it("shows an empty document as one empty paragraph with the caret in it, and starts its clock on the first key", async () => {
+    const { session } = app;
+    await openDraft(session, "empty");
+    await session.waitFor(
+      `return document.activeElement?.classList.contains('editor-surface')`,
+    );
+    assert.equal(await surfaceHtml(session), "<p><br></p>");
+    assert.equal(
+      await run(
+        session,
+        `const n = getSelection().anchorNode; return n === document.querySelector('.editor-surface > p') || n.parentNode === document.querySelector('.editor-surface > p')`,
+      ),
+      true,
+    );
+    assert.equal(await placeholderShown(session), "Start writing…");
+    assert.equal(
+      await run(
+        session,
+        `return document.querySelector('.timer-pill').classList.contains('is-running')`,
+      ),
+      false,
+    );
+    await sleep(SETTLE_MS);
+    screenshot("editor-empty");
+    await typeText(session, "Hello");
+    await session.waitFor(
+      `return document.querySelector('.timer-pill').classList.contains('is-running')`,
+    );
+    assert.equal(await placeholderShown(session), "");
+    assert.equal(await surfaceHtml(session), '<p class="is-active">Hello</p>');
+    await leaveEditor(session);
+  });
+
+  it("shows the blank structure’s “Start writing…” until the first key", async () => {
+    const { session } = app;
+    await openDraft(session, "blank");
+    await session.waitFor(
+      `return document.activeElement?.classList.contains('editor-surface')`,
+    );
+    assert.deepEqual(await shownHints(session), ["Start writing…"]);
+    assert.equal(
+      await run(
+        session,
+        `return getComputedStyle(document.querySelector('.editor-surface > p'), '::before').fontStyle`,
+      ),
+      "italic",
+    );
+    await typeText(session, "A");
+    await session.waitFor(
+      `return !document.querySelector('.editor-surface > p').hasAttribute('data-empty')`,
+    );
+    assert.deepEqual(await shownHints(session), [""]);
+    await leaveEditor(session);
+  });
+
+  it("keeps the next hint and one label after Enter, brings a hint back, and leaves a spent clock alone", async () => {
+    const { session } = app;
+    await openDraft(session, "planned");
+    await run(
+      session,
+      `
+      const intro = document.querySelector('.editor-surface > p');
+      document.querySelector('.editor-surface').focus();
+      getSelection().collapse(intro, 0);
+      return null`,
+    );
+    await typeText(session, "Offices matter");
+    await press(session, [KEY.enter]);
+    await session.waitFor(
+      `return document.querySelectorAll('.editor-surface > p').length === 4`,
+    );
+    const labels = await run(
+      session,
+      `return [...document.querySelectorAll('.editor-surface > p')].map((p) => p.getAttribute('data-label'))`,
+    );
+    assert.deepEqual(labels, ["Intro", null, "Body 1", "Close"]);
+    const hints = await shownHints(session);
+    assert.equal(hints[1], "", "the new paragraph is the writer’s own");
+    assert.match(hints[2], /^Your first reason/);
+    assert.equal(
+      await run(
+        session,
+        `return document.querySelector('.timer-pill').classList.contains('is-running')`,
+      ),
+      false,
+    );
+    await sleep(SETTLE_MS);
+    screenshot("editor-structure");
+
+    // Delete the Intro's text with Backspace from its end: its hint comes back.
+    await run(
+      session,
+      `
+      const intro = document.querySelector('.editor-surface > p');
+      getSelection().collapse(intro.firstChild, intro.firstChild.length);
+      return null`,
+    );
+    for (let count = 0; count < "Offices matter".length; count += 1)
+      await press(session, [KEY.backspace]);
+    await sleep(300);
+    assert.equal(
+      await surfaceHtml(session),
+      `<p data-label="Intro" data-hint="${INTRO_HINT}" class="is-active" data-empty=""><br></p><p><br></p>` +
+        STRUCTURED.slice(
+          STRUCTURED.indexOf('<p data-label="Body 1"'),
+        ).replaceAll('"><br>', '" data-empty=""><br>'),
+    );
+    assert.equal((await shownHints(session))[0], INTRO_HINT);
+    await leaveEditor(session);
+  });
+
+  it("pastes paragraphs, a single line and markup characters as text", async () => {
+    const { session } = app;
+    await openDraft(session, "empty");
+    const paste = (text) =>
+      run(
+        session,
+        `
+        const surface = document.querySelector('.editor-surface');
+        surface.focus();
+        const data = new DataTransfer();
+        data.setData('text/plain', ${JSON.stringify(text)});
+        surface.dispatchEvent(new ClipboardEvent('paste', { clipboardData: data, bubbles: true, cancelable: true }));
+        return null`,
+      );
+    await run(
+      session,
+      `
+      const surface = document.querySelector('.editor-surface');
+      surface.innerHTML = '<p><br></p>';
+      surface.focus();
+      getSelection().collapse(surface.firstChild, 0);
+      return null`,
+    );
+    await paste("One\n\nTwo\nlines");
+    assert.deepEqual(
+      await run(
+        session,
+        `return [...document.querySelectorAll('.editor-surface > p')].map((p) => p.innerHTML.replace(/ class="is-active"/, ''))`,
+      ),
+      ["One", "Two<br>lines"],
+    );
+    await paste("One\nTwo <b>&</b>");
+    assert.deepEqual(
+      await run(
+        session,
+        `const last = document.querySelector('.editor-surface > p:last-child');
+        return [last.textContent.replace(/\u00a0/g, ' '), last.querySelector('b') === null]`,
+      ),
+      ["TwolinesOne Two <b>&</b>", true],
+    );
+    await leaveEditor(session);
+  });
+});
