@@ -1,5 +1,8 @@
 #include "datadir/boot_record.h"
 
+#include <filesystem>
+#include <system_error>
+
 #include "commands/percent_decode.h"
 #include "datadir/os_release.h"
 #include "library/library_store.h"
@@ -29,6 +32,14 @@ Result<nlohmann::ordered_json> bootRecord(const EnvLookup& env,
   Result<std::filesystem::path> dir = locateDataDir(env);
   if (!dir) return fail(dir.error());
   std::optional<std::string> openPath = findOpenPath(commandLineArgs);
+  // The page links the opened document to this path and writes every later change there, also in
+  // later runs started from another folder, so a path relative to this start's folder would lead
+  // those writes astray; a later start hands over an absolute path for the same reason.
+  if (openPath) {
+    std::error_code failed;
+    std::filesystem::path absolute = std::filesystem::absolute(*openPath, failed);
+    if (!failed) openPath = absolute.lexically_normal().string();
+  }
   nlohmann::ordered_json record;
   record["version"] = kAppVersion;
   record["platform"] = "linux";

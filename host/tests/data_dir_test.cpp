@@ -98,6 +98,21 @@ TEST(BootRecord, HasItsMembersInOrder) {
 #endif
 }
 
+TEST(BootRecord, ARelativeOpenPathBecomesAbsolute) {
+  TempDir dir;
+  fs::create_directories(dir / "essays");
+  writeText(dir / "essays" / "doc.writer", "{}");
+  fs::path before = fs::current_path();
+  fs::current_path(dir.path());
+  fs::path here = fs::current_path();
+  Result<nlohmann::ordered_json> record =
+      bootRecord(fakeEnvironment({{"INKHARBOR_WRITER_DIR", (dir / "data").string()}}),
+                 {"./essays/doc.writer"});
+  fs::current_path(before);
+  ASSERT_TRUE(record) << record.error();
+  EXPECT_EQ(record.value()["open_path"], (here / "essays" / "doc.writer").string());
+}
+
 TEST(BootRecord, PathsBecomeLossyUtf8AndOpenPathIsNullWithoutADocument) {
   TempDir dir;
   fs::path data = dir / "caf\xE9";
