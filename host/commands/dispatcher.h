@@ -12,7 +12,7 @@
 
 namespace inkharbor {
 
-using Answer = Result<nlohmann::json>;
+using Answer = Result<nlohmann::ordered_json>;
 // Delivers a call's answer. Called exactly once, on the main thread.
 using Reply = std::function<void(Answer)>;
 using ImmediateHandler = std::function<Answer(const nlohmann::json& args)>;

@@ -27,7 +27,7 @@ Answer writeChosenFile(const std::string& path, const std::string& bytes, bool r
   if (Result<Done> written = writeFileDirect(path, bytes); !written) return fail(written.error());
   // The file is saved either way; a file manager that cannot show it is not worth a failure.
   if (reveal) (void)revealInFileManager(path);
-  return nlohmann::json(toValidUtf8(path));
+  return nlohmann::ordered_json(toValidUtf8(path));
 }
 
 }  // namespace
@@ -46,7 +46,7 @@ void saveWithDialog(const DialogCommandContext& context, SaveFileRequest request
       [context, shared, extension = dialog.extension,
        reply = std::move(reply)](Result<std::optional<std::string>> chosen) mutable {
         if (!chosen) return reply(fail(chosen.error()));
-        if (!chosen.value()) return reply(nlohmann::json(nullptr));
+        if (!chosen.value()) return reply(nlohmann::ordered_json(nullptr));
         std::string path = withKindExtension(*chosen.value(), extension);
         answerFromPool(
             context,
@@ -62,12 +62,12 @@ void openManuscriptWithDialog(const DialogCommandContext& context, const std::st
       context.parent(), dialog,
       [context, reply = std::move(reply)](Result<std::optional<std::string>> chosen) mutable {
         if (!chosen) return reply(fail(chosen.error()));
-        if (!chosen.value()) return reply(nlohmann::json(nullptr));
+        if (!chosen.value()) return reply(nlohmann::ordered_json(nullptr));
         std::string path = *chosen.value();
         answerFromPool(
             context,
             [path]() -> Answer {
-              Result<nlohmann::json> read = readManuscript(path);
+              Result<nlohmann::ordered_json> read = readManuscript(path);
               if (!read) return fail(read.error());
               return std::move(read).value();
             },

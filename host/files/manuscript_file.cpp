@@ -11,7 +11,7 @@
 
 namespace inkharbor {
 
-Result<nlohmann::json> readManuscript(const std::string& path) {
+Result<nlohmann::ordered_json> readManuscript(const std::string& path) {
   if (!isManuscriptPath(path)) return fail("not_a_manuscript");
   struct stat info {};
   if (::stat(path.c_str(), &info) != 0) return fail(describeErrno(errno));
@@ -21,7 +21,7 @@ Result<nlohmann::json> readManuscript(const std::string& path) {
   Result<std::string> text = readUtf8File(path);
   if (!text) return fail(text.error());
   // A path chosen in a dialog may hold bytes that are not UTF-8; the page gets readable text.
-  return nlohmann::json{{"path", toValidUtf8(path)}, {"text", std::move(text).value()}};
+  return nlohmann::ordered_json{{"path", toValidUtf8(path)}, {"text", std::move(text).value()}};
 }
 
 Result<Done> writeLinkedManuscript(const std::string& path, std::string_view text) {

@@ -14,11 +14,13 @@ void performCentreCall(HttpClient& client, const CentreCall& call, CentreCallbac
               });
 }
 
-Result<nlohmann::json> performCentreCallAndWait(HttpClient& client, const CentreCall& call) {
-  auto promise = std::make_shared<std::promise<Result<nlohmann::json>>>();
-  std::future<Result<nlohmann::json>> answer = promise->get_future();
-  performCentreCall(client, call,
-                    [promise](Result<nlohmann::json> result) { promise->set_value(result); });
+Result<nlohmann::ordered_json> performCentreCallAndWait(HttpClient& client,
+                                                        const CentreCall& call) {
+  auto promise = std::make_shared<std::promise<Result<nlohmann::ordered_json>>>();
+  std::future<Result<nlohmann::ordered_json>> answer = promise->get_future();
+  performCentreCall(client, call, [promise](Result<nlohmann::ordered_json> result) {
+    promise->set_value(result);
+  });
   return answer.get();
 }
 

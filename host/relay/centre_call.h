@@ -11,13 +11,13 @@
 
 namespace inkharbor {
 
-using CentreCallback = std::function<void(Result<nlohmann::json>)>;
+using CentreCallback = std::function<void(Result<nlohmann::ordered_json>)>;
 
 // Returns at once; `done` runs exactly once, on the client's thread, or at once on this
 // thread when the call fails its checks.
 void performCentreCall(HttpClient& client, const CentreCall& call, CentreCallback done);
 
 // Waits for the answer: for callers that have no event loop of their own.
-Result<nlohmann::json> performCentreCallAndWait(HttpClient& client, const CentreCall& call);
+Result<nlohmann::ordered_json> performCentreCallAndWait(HttpClient& client, const CentreCall& call);
 
 }  // namespace inkharbor

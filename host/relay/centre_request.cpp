@@ -74,11 +74,11 @@ std::optional<RequestTarget> centreRedirectTarget(std::string_view location) {
   return std::move(target).value();
 }
 
-nlohmann::json centreAnswer(const HttpResponse& response) {
+nlohmann::ordered_json centreAnswer(const HttpResponse& response) {
   std::string text = decodeBodyText(response.body, response.contentType);
-  nlohmann::json body = nlohmann::json::parse(text, nullptr, false);
+  nlohmann::ordered_json body = nlohmann::ordered_json::parse(text, nullptr, false);
   if (body.is_discarded()) body = nullptr;
-  nlohmann::json answer = nlohmann::json::object();
+  nlohmann::ordered_json answer = nlohmann::ordered_json::object();
   answer["status"] = static_cast<std::uint16_t>(response.status);
   answer["body"] = std::move(body);
   return answer;

@@ -40,6 +40,6 @@ Result<HttpRequest> prepareCentreRequest(const CentreCall& call);
 std::optional<RequestTarget> centreRedirectTarget(std::string_view location);
 
 // The page's answer: the status and the body parsed as JSON (null when empty or not JSON).
-nlohmann::json centreAnswer(const HttpResponse& response);
+nlohmann::ordered_json centreAnswer(const HttpResponse& response);
 
 }  // namespace inkharbor

@@ -12,31 +12,32 @@ namespace {
 
 using Clock = std::chrono::steady_clock;
 
-Result<nlohmann::json> callCentre(HttpClient* client, const CentreCall& call) {
+Result<nlohmann::ordered_json> callCentre(HttpClient* client, const CentreCall& call) {
   if (!client) return fail("network");
   return performCentreCallAndWait(*client, call);
 }
 
 // The `data` object of an answer's body, or null.
-nlohmann::json dataOf(const Result<nlohmann::json>& answer) {
+nlohmann::ordered_json dataOf(const Result<nlohmann::ordered_json>& answer) {
   if (!answer) return nullptr;
-  const nlohmann::json& body = answer.value()["body"];
+  const nlohmann::ordered_json& body = answer.value()["body"];
   if (!body.is_object() || !body.contains("data")) return nullptr;
   return body["data"];
 }
 
-std::string textMember(const nlohmann::json& object, const char* name) {
+std::string textMember(const nlohmann::ordered_json& object, const char* name) {
   if (!object.is_object() || !object.contains(name) || !object[name].is_string()) return {};
   return object[name].get<std::string>();
 }
 
-bool hasStatus(const Result<nlohmann::json>& answer, int status) {
+bool hasStatus(const Result<nlohmann::ordered_json>& answer, int status) {
   return answer && answer.value().value("status", 0) == status;
 }
 
-CheckLine endedLine(const std::string& status, double seconds, const nlohmann::json& data) {
-  nlohmann::json result = data.is_object() && data.contains("result") ? data["result"] : nullptr;
-  nlohmann::json overall =
+CheckLine endedLine(const std::string& status, double seconds, const nlohmann::ordered_json& data) {
+  nlohmann::ordered_json result =
+      data.is_object() && data.contains("result") ? data["result"] : nullptr;
+  nlohmann::ordered_json overall =
       result.is_object() && result.contains("overall") ? result["overall"] : nullptr;
   size_t issues = result.is_object() && result.contains("issues") && result["issues"].is_array()
                       ? result["issues"].size()
@@ -54,10 +55,10 @@ CheckLine followAssessment(HttpClient* client, const std::string& baseUrl, const
   std::string lastStatus;
   while (Clock::now() - started < timing.limit) {
     std::this_thread::sleep_for(timing.pollInterval);
-    Result<nlohmann::json> answer = callCentre(
+    Result<nlohmann::ordered_json> answer = callCentre(
         client, {"GET", baseUrl + "public/apps/writer/assessments/" + id + "/", nullptr, {}});
     if (!answer) continue;
-    nlohmann::json data = dataOf(answer);
+    nlohmann::ordered_json data = dataOf(answer);
     std::string status = textMember(data, "status");
     lastStatus = status.empty() ? "?" : status;
     if (lastStatus == "done" || lastStatus == "failed") {
@@ -75,7 +76,7 @@ std::vector<CheckLine> walkCentre(HttpClient* client, const std::string& baseUrl
                                   WalkTiming timing) {
   std::vector<CheckLine> lines;
   std::string reference = newUuidV4();
-  Result<nlohmann::json> submitted =
+  Result<nlohmann::ordered_json> submitted =
       callCentre(client, {"POST", baseUrl + "public/apps/writer/assessments/",
                           sampleSubmission(reference), reference});
   std::string id = textMember(dataOf(submitted), "id");
@@ -83,9 +84,9 @@ std::vector<CheckLine> walkCentre(HttpClient* client, const std::string& baseUrl
                    "HTTP " + callResultText(submitted) + kMiddleDot + id});
   if (!id.empty()) lines.push_back(followAssessment(client, baseUrl, id, timing));
 
-  Result<nlohmann::json> history =
+  Result<nlohmann::ordered_json> history =
       callCentre(client, {"GET", baseUrl + "public/apps/writer/assessments/?limit=5", nullptr, {}});
-  nlohmann::json items = history ? history.value()["body"] : nullptr;
+  nlohmann::ordered_json items = history ? history.value()["body"] : nullptr;
   size_t count = items.is_object() && items.contains("data") && items["data"].is_array()
                      ? items["data"].size()
                      : 0;

@@ -18,7 +18,7 @@ struct CheckLine {
 std::string formatCheckLine(const CheckLine& line);
 
 // Ok(202) for an answer, Err("network") for a failed call.
-std::string callResultText(const Result<nlohmann::json>& answer);
+std::string callResultText(const Result<nlohmann::ordered_json>& answer);
 
 inline constexpr const char* kMiddleDot = " \xC2\xB7 ";
 

@@ -10,7 +10,7 @@ void bindRelayCommands(Dispatcher& dispatcher, const HostServices& services) {
   // main thread, where the dispatcher expects every reply.
   dispatcher.bindDeferred("centre_call", [postToMain](const nlohmann::json& args, Reply reply) {
     performCentreCall(sharedCentreClient(), readCentreCall(args),
-                      [postToMain, reply](Result<nlohmann::json> answer) {
+                      [postToMain, reply](Result<nlohmann::ordered_json> answer) {
                         postToMain([reply, answer] { reply(answer); });
                       });
   });

@@ -15,6 +15,7 @@ namespace inkharbor {
 namespace {
 
 using nlohmann::json;
+using Value = nlohmann::ordered_json;
 
 const std::string& stringArg(const json& args, const char* name) {
   return args.at(name).get_ref<const std::string&>();
@@ -22,7 +23,7 @@ const std::string& stringArg(const json& args, const char* name) {
 
 Answer nullOr(const Result<Done>& done) {
   if (!done) return fail(done.error());
-  return json(nullptr);
+  return Value(nullptr);
 }
 
 // Dialogs belong to the application's window, whichever window object is current.
@@ -39,8 +40,7 @@ DialogCommandContext dialogContext(const HostServices& services) {
 Answer boot(const CommandLine& commandLine) {
   Result<nlohmann::ordered_json> record = bootRecord(processEnvironment(), commandLine.args);
   if (!record) return fail(record.error());
-  // The answer type keeps object members in name order; the record's own order is lost here.
-  return json::parse(record.value().dump());
+  return std::move(record).value();
 }
 
 Answer openDataDir() {
@@ -61,7 +61,7 @@ void bindLibrary(Dispatcher& dispatcher) {
   dispatcher.bindImmediate("library_load", [store](const json&) -> Answer {
     Result<std::optional<std::string>> text = store->load();
     if (!text) return fail(text.error());
-    return text.value() ? json(std::move(*text.value())) : json(nullptr);
+    return text.value() ? Value(std::move(*text.value())) : Value(nullptr);
   });
   dispatcher.bindImmediate("library_save", [store](const json& args) -> Answer {
     return nullOr(store->save(stringArg(args, "contents")));
@@ -82,7 +82,7 @@ void bindFiles(Dispatcher& dispatcher, const HostServices& services) {
                              std::move(reply));
   });
   dispatcher.bindImmediate("read_writer", [](const json& args) -> Answer {
-    Result<json> read = readManuscript(stringArg(args, "path"));
+    Result<Value> read = readManuscript(stringArg(args, "path"));
     if (!read) return fail(read.error());
     return std::move(read).value();
   });

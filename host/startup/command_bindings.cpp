@@ -6,7 +6,7 @@ void bindCommands(Dispatcher& dispatcher, const HostServices& services) {
   HostWindow* window = services.window;
   dispatcher.bindImmediate("app_ready", [window](const nlohmann::json&) -> Answer {
     window->showOnce();
-    return nlohmann::json(nullptr);
+    return nlohmann::ordered_json(nullptr);
   });
   bindStorageCommands(dispatcher, services);
   bindRelayCommands(dispatcher, services);

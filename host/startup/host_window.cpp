@@ -127,7 +127,7 @@ Answer HostWindow::windowOperation(const std::string& name, const nlohmann::json
   } else {
     return fail("unknown window operation " + name);
   }
-  return nlohmann::json(nullptr);
+  return nlohmann::ordered_json(nullptr);
 }
 
 void HostWindow::requestClose() {

@@ -45,13 +45,14 @@ INSTANTIATE_TEST_SUITE_P(
     });
 
 TEST(CentreAnswer, BodyIsNullWhenEmptyOrNotJson) {
-  EXPECT_EQ(centreAnswer({204, "", ""}), nlohmann::json::parse(R"({"status":204,"body":null})"));
+  EXPECT_EQ(centreAnswer({204, "", ""}),
+            nlohmann::ordered_json::parse(R"({"status":204,"body":null})"));
   EXPECT_EQ(centreAnswer({502, "text/html", "<html>Bad gateway</html>"}),
-            nlohmann::json::parse(R"({"status":502,"body":null})"));
+            nlohmann::ordered_json::parse(R"({"status":502,"body":null})"));
   EXPECT_EQ(centreAnswer({200, "application/json", "{\"a\":"}),
-            nlohmann::json::parse(R"({"status":200,"body":null})"));
+            nlohmann::ordered_json::parse(R"({"status":200,"body":null})"));
   EXPECT_EQ(centreAnswer({404, "application/json", "{\"code\":\"x\"}"}),
-            nlohmann::json::parse(R"({"status":404,"body":{"code":"x"}})"));
+            nlohmann::ordered_json::parse(R"({"status":404,"body":{"code":"x"}})"));
 }
 
 }  // namespace

@@ -31,11 +31,12 @@ class ManuscriptFileTest : public testing::Test {
 
 TEST_F(ManuscriptFileTest, ReadsAnUpperCaseExtensionAndAnswersPathThenText) {
   writeText(at("essay.WRITER"), "{\"format\":\"writer.manuscript\"}");
-  Result<nlohmann::json> read = readManuscript(at("essay.WRITER"));
+  Result<nlohmann::ordered_json> read = readManuscript(at("essay.WRITER"));
   ASSERT_TRUE(read) << read.error();
-  EXPECT_EQ(read.value().dump(), nlohmann::json({{"path", at("essay.WRITER")},
-                                                 {"text", "{\"format\":\"writer.manuscript\"}"}})
-                                     .dump());
+  EXPECT_EQ(read.value().dump(),
+            nlohmann::ordered_json(
+                {{"path", at("essay.WRITER")}, {"text", "{\"format\":\"writer.manuscript\"}"}})
+                .dump());
   EXPECT_TRUE(read.value().dump().starts_with("{\"path\":"));
 }
 

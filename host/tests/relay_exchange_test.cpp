@@ -28,9 +28,9 @@ std::string local(const LoopbackServer& server, std::string_view path = "/public
   return "http://127.0.0.1:" + std::to_string(server.port()) + std::string(path);
 }
 
-Result<nlohmann::json> call(HttpClient& client, std::string method, std::string url,
-                            nlohmann::ordered_json body = nullptr,
-                            std::optional<std::string> idempotency = {}) {
+Result<nlohmann::ordered_json> call(HttpClient& client, std::string method, std::string url,
+                                    nlohmann::ordered_json body = nullptr,
+                                    std::optional<std::string> idempotency = {}) {
   return performCentreCallAndWait(
       client, {std::move(method), std::move(url), std::move(body), std::move(idempotency)});
 }
@@ -54,9 +54,9 @@ TEST_P(RelayAnswers, PassStatusAndParsedBodyBack) {
   LoopbackServer server(
       [&](const ReceivedRequest&) { return answerWith(c.status, c.contentType, c.body); });
   auto client = makeClient();
-  Result<nlohmann::json> answer = call(*client, "GET", local(server));
+  Result<nlohmann::ordered_json> answer = call(*client, "GET", local(server));
   ASSERT_TRUE(answer) << answer.error();
-  EXPECT_EQ(answer.value(), nlohmann::json::parse(c.answer));
+  EXPECT_EQ(answer.value(), nlohmann::ordered_json::parse(c.answer));
 }
 
 INSTANTIATE_TEST_SUITE_P(
@@ -117,7 +117,7 @@ TEST(RelayRequest, LocalhostGoesToTheIpv4LoopbackWithItsHostHeader) {
   LoopbackServer server([](const ReceivedRequest&) { return answerWith(200, "", "{}"); });
   auto client = makeClient();
   std::string port = std::to_string(server.port());
-  Result<nlohmann::json> answer =
+  Result<nlohmann::ordered_json> answer =
       call(*client, "GET", "HTTP://LocalHost:" + port + "/public/apps/x");
   ASSERT_TRUE(answer) << answer.error();
   EXPECT_EQ(server.requests().at(0).headers["host"], "localhost:" + port);
@@ -128,7 +128,8 @@ TEST(RelayRequest, Ipv6LoopbackIsReachedWithoutRewrite) {
                         /*ipv6=*/true);
   auto client = makeClient();
   std::string port = std::to_string(server.port());
-  Result<nlohmann::json> answer = call(*client, "GET", "http://[::1]:" + port + "/public/apps/x");
+  Result<nlohmann::ordered_json> answer =
+      call(*client, "GET", "http://[::1]:" + port + "/public/apps/x");
   ASSERT_TRUE(answer) << answer.error();
   EXPECT_EQ(server.requests().at(0).headers["host"], "[::1]:" + port);
 }
@@ -136,7 +137,7 @@ TEST(RelayRequest, Ipv6LoopbackIsReachedWithoutRewrite) {
 TEST(RelayFailures, ASilentServerTimesOut) {
   LoopbackServer server([](const ReceivedRequest&) { return Reply{"", true}; });
   auto client = makeClient(400ms);
-  Result<nlohmann::json> answer = call(*client, "GET", local(server));
+  Result<nlohmann::ordered_json> answer = call(*client, "GET", local(server));
   ASSERT_FALSE(answer);
   EXPECT_EQ(answer.error(), "timeout");
 }
@@ -146,7 +147,7 @@ TEST(RelayFailures, ABodyCutOffByTheTimeLimitIsANetworkFailure) {
     return Reply{"HTTP/1.1 200 OK\r\nContent-Length: 100\r\n\r\n{\"partial\":", true};
   });
   auto client = makeClient(400ms);
-  Result<nlohmann::json> answer = call(*client, "GET", local(server));
+  Result<nlohmann::ordered_json> answer = call(*client, "GET", local(server));
   ASSERT_FALSE(answer);
   EXPECT_EQ(answer.error(), "network");
 }
@@ -159,7 +160,7 @@ TEST(RelayFailures, AClosedPortFailsQuicklyWithNetwork) {
   }
   auto client = makeClient();
   auto started = std::chrono::steady_clock::now();
-  Result<nlohmann::json> answer =
+  Result<nlohmann::ordered_json> answer =
       call(*client, "GET", "http://127.0.0.1:" + std::to_string(port) + "/public/apps/x");
   ASSERT_FALSE(answer);
   EXPECT_EQ(answer.error(), "network");
@@ -169,7 +170,7 @@ TEST(RelayFailures, AClosedPortFailsQuicklyWithNetwork) {
 TEST(RelayFailures, AConnectionResetIsANetworkFailure) {
   LoopbackServer server([](const ReceivedRequest&) { return Reply{"garbage\r\n\r\n"}; });
   auto client = makeClient();
-  Result<nlohmann::json> answer = call(*client, "GET", local(server));
+  Result<nlohmann::ordered_json> answer = call(*client, "GET", local(server));
   ASSERT_FALSE(answer);
   EXPECT_EQ(answer.error(), "network");
 }
@@ -179,9 +180,10 @@ TEST(RelayConcurrency, CallsOverlapAndAnswerInAnyOrder) {
   LoopbackServer quick([](const ReceivedRequest&) { return answerWith(200, "", "{}"); });
   auto client = makeClient(1500ms);
   std::promise<std::string> slowDone;
-  performCentreCall(*client, {"GET", local(silent), nullptr, {}},
-                    [&](Result<nlohmann::json> r) { slowDone.set_value(r ? "ok" : r.error()); });
-  Result<nlohmann::json> fast = call(*client, "GET", local(quick));
+  performCentreCall(
+      *client, {"GET", local(silent), nullptr, {}},
+      [&](Result<nlohmann::ordered_json> r) { slowDone.set_value(r ? "ok" : r.error()); });
+  Result<nlohmann::ordered_json> fast = call(*client, "GET", local(quick));
   ASSERT_TRUE(fast);
   std::future<std::string> slow = slowDone.get_future();
   EXPECT_EQ(slow.wait_for(0ms), std::future_status::timeout);
@@ -195,9 +197,9 @@ TEST(RelayRedirects, FollowsALoopbackRedirectAndTurnsPostIntoGet) {
     return Reply{httpResponse(303, "", "", "Location: " + location + "\r\n")};
   });
   auto client = makeClient();
-  Result<nlohmann::json> answer = call(*client, "POST", local(origin), {{"a", 1}}, "k");
+  Result<nlohmann::ordered_json> answer = call(*client, "POST", local(origin), {{"a", 1}}, "k");
   ASSERT_TRUE(answer) << answer.error();
-  EXPECT_EQ(answer.value(), nlohmann::json::parse(R"({"status":200,"body":["moved"]})"));
+  EXPECT_EQ(answer.value(), nlohmann::ordered_json::parse(R"({"status":200,"body":["moved"]})"));
   ReceivedRequest followed = target.requests().at(0);
   EXPECT_EQ(followed.method, "GET");
   EXPECT_EQ(followed.body, "");
@@ -222,9 +224,9 @@ TEST(RelayRedirects, ARedirectToPlainHttpOnAnotherHostIsNotFollowed) {
                               "Location: http://example.com/public/apps/x\r\n")};
   });
   auto client = makeClient();
-  Result<nlohmann::json> answer = call(*client, "POST", local(origin), {{"essay", "text"}});
+  Result<nlohmann::ordered_json> answer = call(*client, "POST", local(origin), {{"essay", "text"}});
   ASSERT_TRUE(answer) << answer.error();
-  EXPECT_EQ(answer.value(), nlohmann::json::parse(R"({"status":302,"body":null})"));
+  EXPECT_EQ(answer.value(), nlohmann::ordered_json::parse(R"({"status":302,"body":null})"));
 }
 
 TEST(RelayRedirects, AnEndlessRedirectLoopIsANetworkFailure) {
@@ -234,7 +236,7 @@ TEST(RelayRedirects, AnEndlessRedirectLoopIsANetworkFailure) {
   });
   self = local(origin);
   auto client = makeClient();
-  Result<nlohmann::json> answer = call(*client, "GET", self);
+  Result<nlohmann::ordered_json> answer = call(*client, "GET", self);
   ASSERT_FALSE(answer);
   EXPECT_EQ(answer.error(), "network");
   EXPECT_EQ(origin.requests().size(), 11u);

@@ -60,7 +60,7 @@ TEST(RelayTls, ACertificateNoBuiltInRootVouchesForIsANetworkFailure) {
   // Even a system store that trusts the certificate is not consulted.
   setenv("SSL_CERT_FILE", server.certificate().c_str(), 1);
   auto client = std::move(HttpClient::create({}).value());
-  Result<nlohmann::json> answer =
+  Result<nlohmann::ordered_json> answer =
       performCentreCallAndWait(*client, {"GET", server.url(), nullptr, {}});
   unsetenv("SSL_CERT_FILE");
   ASSERT_FALSE(answer);

@@ -35,6 +35,33 @@ describe('the spine in the real window', () => {
     assert.equal(visibleWindows().length, 1);
   });
 
+  it('answers boot and centre calls with their members in the documented order', async () => {
+    const centre = createServer((request, response) => {
+      response.setHeader('content-type', 'application/json');
+      response.end('{"success":true,"data":{"id":"a1","status":"queued"}}');
+    });
+    await new Promise((resolve) => centre.listen(0, '127.0.0.1', resolve));
+    try {
+      const url = `http://127.0.0.1:${centre.address().port}/api/v1/public/apps/x`;
+      const keys = await session.executeAsync(
+        `const boot = await __inkharborHost.invoke('boot');
+         const answer = await __inkharborHost.invoke('centre_call', { method: 'GET', url: args[0] });
+         return [Object.keys(boot), Object.keys(answer), Object.keys(answer.body), Object.keys(answer.body.data)];`,
+        url,
+      );
+      assert.deepEqual(keys, {
+        value: [
+          ['version', 'platform', 'os', 'arch', 'data_dir', 'library_path', 'open_path'],
+          ['status', 'body'],
+          ['success', 'data'],
+          ['id', 'status'],
+        ],
+      });
+    } finally {
+      centre.close();
+    }
+  });
+
   it('brings argument errors and unknown commands to the page as error strings', async () => {
     const missing = await session.executeAsync(`return await __inkharborHost.invoke('library_save', {})`);
     assert.match(missing.error, /^invalid args `contents` for command `library_save`/);
