@@ -6,6 +6,7 @@ import {
   pdfFonts,
   pdfInfo,
   pdfText,
+  pdfWords,
   readFontFromDisk,
   testI18n,
   writeTestPdf,
@@ -47,6 +48,28 @@ describe('the report of a long assessment', () => {
     expect(text).toContain('Made with Inkharbor Writer');
   });
 
+  it('keeps every line of the body above the footer on every page', () => {
+    const footer = new Set([
+      'Made',
+      'with',
+      'Inkharbor',
+      'Writer',
+      'Page',
+      'of',
+      '1',
+      '2',
+      '3',
+      '4',
+      '5',
+    ]);
+    // A body line sits no lower than 70 points from the bottom edge; with its descenders its
+    // box ends a few points below that, well above the footer's rule at 44.
+    const lowest = 841.89 - 70 + 6;
+    const strays = pdfWords(path).filter((word) => word.bottom > lowest && !footer.has(word.text));
+    expect(strays).toEqual([]);
+    expect(new Set(pdfWords(path).map((word) => word.page)).size).toBe(5);
+  });
+
   it('embeds only subset fonts, each of them once', () => {
     const fonts = pdfFonts(path);
     expect(fonts.length).toBeGreaterThan(0);
@@ -68,13 +91,14 @@ describe('the report of a long assessment', () => {
 
 describe('the report header', () => {
   it(
-    'shows a quick check’s score on the dial without "≈", and cuts a 200-character title with "…"',
+    'shows a quick check’s score without "≈", cuts a 200-character title with "…" and has no question line without a question',
     async () => {
       const title = Array.from({ length: 40 }, (_, index) => `part${index}`)
         .join(' ')
         .slice(0, 200);
       const quick = essayAssessment({ mode: 'quick' }, { mode: 'quick', criteria: [] });
-      const path = await writeTestPdf(essayDocument({ title, assessments: [quick] }), {
+      const document = essayDocument({ title, prompt: '', assessments: [quick] });
+      const path = await writeTestPdf(document, {
         withAssessment: true,
       });
       const firstPage = pdfText(path, '-f', '1', '-l', '1');
@@ -82,6 +106,7 @@ describe('the report header', () => {
       expect(firstPage).not.toMatch(/[≈?]\s*6\.5/);
       expect(firstPage).toMatch(/part0 part1 part2 [^\n\u2026]*\u2026/);
       expect(firstPage).not.toContain('part39');
+      expect(firstPage).toMatch(/Your essay, marked\s+In recent years/);
     },
     BUILD_TIME,
   );

@@ -19,5 +19,4 @@ export function setMetadata(document: PDFDocument, metadata: PdfMetadata): void 
   document.setSubject(metadata.subject);
   document.setLanguage(metadata.language);
   document.setCreationDate(metadata.createdAt);
-  document.setModificationDate(metadata.createdAt);
 }

@@ -92,3 +92,23 @@ export function pdfInfo(path: string): Record<string, string> {
       }),
   );
 }
+
+export interface PlacedWord {
+  readonly page: number;
+  readonly text: string;
+  /** The lower edge of the word's box, in points from the top of the page. */
+  readonly bottom: number;
+}
+
+/** Every word of a PDF with its page and where its box ends, as pdftotext -bbox reports them. */
+export function pdfWords(path: string): PlacedWord[] {
+  const html = execFileSync('pdftotext', ['-bbox', path, '-'], { encoding: 'utf8' });
+  const words: PlacedWord[] = [];
+  let page = 0;
+  for (const line of html.split('\n')) {
+    if (line.includes('<page ')) page += 1;
+    const match = /<word [^>]*yMax="([\d.]+)"[^>]*>([^<]*)<\/word>/.exec(line);
+    if (match) words.push({ page, text: match[2], bottom: Number(match[1]) });
+  }
+  return words;
+}
