@@ -2,26 +2,20 @@
 // dialog, a .writer file opens from the drafts screen and from the command line, a later start
 // hands its file to the window already running (also when the desktop's opener starts it), and a
 // linked file is written again after an edit.
-import assert from "node:assert/strict";
-import { execFileSync, spawn } from "node:child_process";
-import {
-  copyFileSync,
-  existsSync,
-  mkdirSync,
-  readFileSync,
-  writeFileSync,
-} from "node:fs";
-import { dirname, join, resolve } from "node:path";
-import { after, before, describe, it } from "node:test";
-import { fileURLToPath } from "node:url";
-import { executablePath, launchApp, scratchDir } from "./harness/app.mjs";
-import { screenshot, visibleWindows } from "./harness/screen.mjs";
+import assert from 'node:assert/strict';
+import { execFileSync, spawn } from 'node:child_process';
+import { copyFileSync, existsSync, mkdirSync, readFileSync, writeFileSync } from 'node:fs';
+import { dirname, join, resolve } from 'node:path';
+import { after, before, describe, it } from 'node:test';
+import { fileURLToPath } from 'node:url';
+import { executablePath, launchApp, scratchDir } from './harness/app.mjs';
+import { screenshot, visibleWindows } from './harness/screen.mjs';
 
-const repository = resolve(dirname(fileURLToPath(import.meta.url)), "../..");
+const repository = resolve(dirname(fileURLToPath(import.meta.url)), '../..');
 const sleep = (ms) => new Promise((done) => setTimeout(done, ms));
-const LIBRARY = "writer-library.json";
+const LIBRARY = 'writer-library.json';
 const SETTLE_MS = 1500;
-const TITLE = "Parks in growing cities";
+const TITLE = 'Parks in growing cities';
 
 // ---------------------------------------------------------------------------------------------
 // Fixtures
@@ -29,22 +23,22 @@ const TITLE = "Parks in growing cities";
 function assessment() {
   const createdAt = new Date(Date.now() - 3_600_000).toISOString();
   return {
-    id: "a1",
-    clientRef: "ref-a1",
+    id: 'a1',
+    clientRef: 'ref-a1',
     createdAt,
-    mode: "full",
-    exam: "ielts_academic",
-    task: "task2",
-    feedbackLanguage: "en",
-    text: "Cities need parks. They give people air.",
+    mode: 'full',
+    exam: 'ielts_academic',
+    task: 'task2',
+    feedbackLanguage: 'en',
+    text: 'Cities need parks. They give people air.',
     wordCount: 8,
     result: {
-      mode: "full",
-      overall: { score: 6.5, scale: "ielts_band", band: 6.5 },
+      mode: 'full',
+      overall: { score: 6.5, scale: 'ielts_band', band: 6.5 },
       criteria: [],
       issues: [],
       rewrites: [],
-      next_steps: ["Give one example per paragraph."],
+      next_steps: ['Give one example per paragraph.'],
       created_at: createdAt,
     },
   };
@@ -53,14 +47,13 @@ function assessment() {
 function essay(fields = {}) {
   const now = Date.now();
   return {
-    id: "parks",
+    id: 'parks',
     title: TITLE,
-    exam: "ielts_academic",
-    task: "task2",
-    prompt: "Should every city keep land free for parks?",
-    content:
-      "<p>Cities need parks.</p><p>They give people <strong>air</strong>.</p>",
-    notes: "Add a statistic.",
+    exam: 'ielts_academic',
+    task: 'task2',
+    prompt: 'Should every city keep land free for parks?',
+    content: '<p>Cities need parks.</p><p>They give people <strong>air</strong>.</p>',
+    notes: 'Add a statistic.',
     target: 250,
     timerMinutes: 40,
     timeSpent: 0,
@@ -75,7 +68,7 @@ function essay(fields = {}) {
 
 function libraryOf(...documents) {
   return {
-    format: "writer.library",
+    format: 'writer.library',
     version: 2,
     savedAt: new Date().toISOString(),
     documents,
@@ -86,7 +79,7 @@ function libraryOf(...documents) {
 function manuscriptOf(document) {
   return JSON.stringify(
     {
-      format: "writer.manuscript",
+      format: 'writer.manuscript',
       version: 2,
       exportedAt: new Date().toISOString(),
       document,
@@ -101,21 +94,18 @@ function manuscriptOf(document) {
  * the save dialog's suggested name lands in a folder the test reads.
  */
 function scratchWorld() {
-  const dataDir = scratchDir("ihw-manuscripts-");
-  const home = join(dataDir, "home");
-  const documents = join(home, "Documents");
+  const dataDir = scratchDir('ihw-manuscripts-');
+  const home = join(dataDir, 'home');
+  const documents = join(home, 'Documents');
   mkdirSync(documents, { recursive: true });
-  const config = join(dataDir, "xdg-config");
+  const config = join(dataDir, 'xdg-config');
   mkdirSync(config, { recursive: true });
-  writeFileSync(
-    join(config, "user-dirs.dirs"),
-    'XDG_DOCUMENTS_DIR="$HOME/Documents"\n',
-  );
+  writeFileSync(join(config, 'user-dirs.dirs'), 'XDG_DOCUMENTS_DIR="$HOME/Documents"\n');
   return {
     dataDir,
     home,
     documents,
-    exportFolder: join(documents, "Inkharbor Writer"),
+    exportFolder: join(documents, 'Inkharbor Writer'),
   };
 }
 
@@ -139,7 +129,7 @@ async function inEnglish(session) {
   await session.waitFor(`return document.documentElement.lang === 'en'`);
 }
 
-function clickButton(session, text, scope = "body") {
+function clickButton(session, text, scope = 'body') {
   return session.waitFor(`
     const root = document.querySelector(${JSON.stringify(scope)});
     const found = root && [...root.querySelectorAll('button')].find((b) => b.textContent.includes(${JSON.stringify(text)}));
@@ -154,10 +144,7 @@ function toastShown(session, text) {
 }
 
 async function goToDrafts(session) {
-  await run(
-    session,
-    `document.querySelector('.nav-item:nth-child(2)').click(); return null`,
-  );
+  await run(session, `document.querySelector('.nav-item:nth-child(2)').click(); return null`);
   await session.waitFor(`return document.querySelector('.drafts-screen')`);
 }
 
@@ -168,49 +155,38 @@ async function openExportDialog(session, docId) {
     if (!row) return false;
     row.querySelector('.menu-anchor button').click();
     return true;`);
-  await clickButton(session, "Export…", ".menu");
-  await session.waitFor(
-    `return document.querySelector('.export-dialog .export-row')`,
-  );
+  await clickButton(session, 'Export…', '.menu');
+  await session.waitFor(`return document.querySelector('.export-dialog .export-row')`);
 }
 
 // The screen the page shows: the editor when it has arrived, otherwise the drafts screen is gone
 // because the route moved to the document.
-const leftDrafts = (session) =>
-  session.waitFor(`return !document.querySelector('.drafts-screen')`);
+const leftDrafts = (session) => session.waitFor(`return !document.querySelector('.drafts-screen')`);
 
 // ---------------------------------------------------------------------------------------------
 // The native dialogs, driven as a user would with the keyboard
 
 function xdotool(...args) {
-  return execFileSync("xdotool", args, {
-    encoding: "utf8",
-    stdio: ["ignore", "pipe", "ignore"],
+  return execFileSync('xdotool', args, {
+    encoding: 'utf8',
+    stdio: ['ignore', 'pipe', 'ignore'],
   });
 }
 
 // Waits for the dialog with this title and gives it the keyboard; GTK needs a moment after
 // mapping before it reads keys into the right widget.
 async function focusDialog(title) {
-  xdotool(
-    "search",
-    "--sync",
-    "--onlyvisible",
-    "--name",
-    `^${title}$`,
-    "windowfocus",
-    "--sync",
-  );
+  xdotool('search', '--sync', '--onlyvisible', '--name', `^${title}$`, 'windowfocus', '--sync');
   await sleep(700);
 }
 
 async function keys(...names) {
-  xdotool("key", "--delay", "60", ...names);
+  xdotool('key', '--delay', '60', ...names);
   await sleep(200);
 }
 
 async function typeText(text) {
-  xdotool("type", "--delay", "30", text);
+  xdotool('type', '--delay', '30', text);
   await sleep(200);
 }
 
@@ -221,15 +197,14 @@ async function fileWhen(path, check = () => true, timeout = 15000) {
       const bytes = readFileSync(path);
       if (check(bytes)) return bytes;
     }
-    if (Date.now() > deadline)
-      throw new Error(`${path} never appeared as expected`);
+    if (Date.now() > deadline) throw new Error(`${path} never appeared as expected`);
     await sleep(50);
   }
 }
 
 function readLibrary(dataDir) {
   try {
-    return JSON.parse(readFileSync(join(dataDir, LIBRARY), "utf8"));
+    return JSON.parse(readFileSync(join(dataDir, LIBRARY), 'utf8'));
   } catch {
     return null;
   }
@@ -241,28 +216,22 @@ async function libraryWhen(dataDir, check, timeout = 15000) {
     const library = readLibrary(dataDir);
     if (library && check(library)) return library;
     if (Date.now() > deadline) {
-      throw new Error(
-        `the library file never matched: ${JSON.stringify(library)?.slice(0, 600)}`,
-      );
+      throw new Error(`the library file never matched: ${JSON.stringify(library)?.slice(0, 600)}`);
     }
     await sleep(50);
   }
 }
 
-const pdfText = (path) =>
-  execFileSync("pdftotext", ["-layout", path, "-"], { encoding: "utf8" });
+const pdfText = (path) => execFileSync('pdftotext', ['-layout', path, '-'], { encoding: 'utf8' });
 
 // ---------------------------------------------------------------------------------------------
 
-describe("exporting through the real save dialog", () => {
+describe('exporting through the real save dialog', () => {
   let app;
   let world;
   before(async () => {
     world = scratchWorld();
-    writeFileSync(
-      join(world.dataDir, LIBRARY),
-      JSON.stringify(libraryOf(essay())),
-    );
+    writeFileSync(join(world.dataDir, LIBRARY), JSON.stringify(libraryOf(essay())));
     app = await launchApp({
       dataDir: world.dataDir,
       env: { HOME: world.home },
@@ -274,14 +243,11 @@ describe("exporting through the real save dialog", () => {
   // Chooses the format, accepts the suggested name with Return, and answers the written file.
   async function exportAs(format, expectedName) {
     const { session } = app;
-    await openExportDialog(session, "parks");
-    await run(
-      session,
-      `document.querySelector('[data-format="${format}"]').click(); return null`,
-    );
-    await focusDialog("Export a copy");
-    if (format === "pdf-report") screenshot("manuscripts-export-busy");
-    await keys("Return");
+    await openExportDialog(session, 'parks');
+    await run(session, `document.querySelector('[data-format="${format}"]').click(); return null`);
+    await focusDialog('Export a copy');
+    if (format === 'pdf-report') screenshot('manuscripts-export-busy');
+    await keys('Return');
     const path = join(world.exportFolder, expectedName);
     const bytes = await fileWhen(path, (data) => data.length > 0);
     await toastShown(session, `Saved: ${expectedName}`);
@@ -289,44 +255,34 @@ describe("exporting through the real save dialog", () => {
     return { path, bytes };
   }
 
-  it("offers every format, the report included for an assessed draft", async () => {
+  it('offers every format, the report included for an assessed draft', async () => {
     const { session } = app;
-    await openExportDialog(session, "parks");
+    await openExportDialog(session, 'parks');
     assert.deepEqual(
       await run(
         session,
         `return [...document.querySelectorAll('.export-row')].map((b) => b.dataset.format)`,
       ),
-      ["pdf", "pdf-report", "writer", "html", "txt"],
+      ['pdf', 'pdf-report', 'writer', 'html', 'txt'],
     );
     await sleep(SETTLE_MS);
-    screenshot("manuscripts-export-dialog");
+    screenshot('manuscripts-export-dialog');
   });
 
-  it("stays open when the save dialog is cancelled, and writes nothing", async () => {
+  it('stays open when the save dialog is cancelled, and writes nothing', async () => {
     const { session } = app;
-    await run(
-      session,
-      `document.querySelector('[data-format="txt"]').click(); return null`,
-    );
-    await focusDialog("Export a copy");
+    await run(session, `document.querySelector('[data-format="txt"]').click(); return null`);
+    await focusDialog('Export a copy');
     assert.deepEqual(
       await run(
         session,
         `return [...document.querySelectorAll('.export-row')].map((b) => b.disabled && (b.querySelector('.spinner') ? 'spinning' : 'disabled'))`,
       ),
-      ["disabled", "disabled", "disabled", "disabled", "spinning"],
+      ['disabled', 'disabled', 'disabled', 'disabled', 'spinning'],
     );
-    await keys("Escape");
-    await session.waitFor(
-      `return !document.querySelector('.export-row:disabled')`,
-    );
-    assert.ok(
-      await run(
-        session,
-        `return Boolean(document.querySelector('.export-dialog'))`,
-      ),
-    );
+    await keys('Escape');
+    await session.waitFor(`return !document.querySelector('.export-row:disabled')`);
+    assert.ok(await run(session, `return Boolean(document.querySelector('.export-dialog'))`));
     assert.equal(existsSync(join(world.exportFolder, `${TITLE}.txt`)), false);
     await run(
       session,
@@ -335,90 +291,79 @@ describe("exporting through the real save dialog", () => {
     await session.waitFor(`return !document.querySelector('.export-dialog')`);
   });
 
-  it("writes the plain text byte for byte", async () => {
-    const { bytes } = await exportAs("txt", `${TITLE}.txt`);
+  it('writes the plain text byte for byte', async () => {
+    const { bytes } = await exportAs('txt', `${TITLE}.txt`);
     assert.equal(
-      bytes.toString("utf8"),
+      bytes.toString('utf8'),
       `${TITLE}\nIELTS Academic · Task 2\n\nQuestion: Should every city keep land free for parks?\n\n` +
-        "Cities need parks.\n\nThey give people air.\n\nNotes:\nAdd a statistic.\n",
+        'Cities need parks.\n\nThey give people air.\n\nNotes:\nAdd a statistic.\n',
     );
   });
 
-  it("writes the web page with the essay’s markup", async () => {
-    const { bytes } = await exportAs("html", `${TITLE}.html`);
-    const page = bytes.toString("utf8");
-    const lines = page.split("\n");
+  it('writes the web page with the essay’s markup', async () => {
+    const { bytes } = await exportAs('html', `${TITLE}.html`);
+    const page = bytes.toString('utf8');
+    const lines = page.split('\n');
     assert.equal(lines.length, 21);
-    assert.equal(lines[0], "<!doctype html>");
+    assert.equal(lines[0], '<!doctype html>');
     assert.equal(lines[2], `<title>${TITLE}</title>`);
     assert.equal(
       lines[18],
       '<section class="prompt"><strong>Question</strong><p>Should every city keep land free for parks?</p></section>' +
-        "<article><p>Cities need parks.</p><p>They give people <strong>air</strong>.</p></article>",
+        '<article><p>Cities need parks.</p><p>They give people <strong>air</strong>.</p></article>',
     );
-    assert.equal(lines[20], "</main></body></html>");
+    assert.equal(lines[20], '</main></body></html>');
   });
 
-  it("writes a .writer copy that leaves the draft unlinked", async () => {
-    const { bytes } = await exportAs("writer", `${TITLE}.writer`);
-    const file = JSON.parse(bytes.toString("utf8"));
-    assert.deepEqual(Object.keys(file), [
-      "format",
-      "version",
-      "exportedAt",
-      "document",
-    ]);
-    assert.equal(file.format, "writer.manuscript");
+  it('writes a .writer copy that leaves the draft unlinked', async () => {
+    const { bytes } = await exportAs('writer', `${TITLE}.writer`);
+    const file = JSON.parse(bytes.toString('utf8'));
+    assert.deepEqual(Object.keys(file), ['format', 'version', 'exportedAt', 'document']);
+    assert.equal(file.format, 'writer.manuscript');
     assert.equal(file.document.title, TITLE);
     assert.equal(file.document.assessments.length, 1);
-    assert.equal("filePath" in file.document, false);
+    assert.equal('filePath' in file.document, false);
     await sleep(1000);
-    const stored = readLibrary(app.dataDir)?.documents.find(
-      (d) => d.id === "parks",
-    );
-    assert.equal(stored && "filePath" in stored, false);
+    const stored = readLibrary(app.dataDir)?.documents.find((d) => d.id === 'parks');
+    assert.equal(stored && 'filePath' in stored, false);
   });
 
-  it("writes the essay as a PDF", async () => {
-    const { path, bytes } = await exportAs("pdf", `${TITLE}.pdf`);
-    assert.equal(bytes.subarray(0, 5).toString("latin1"), "%PDF-");
+  it('writes the essay as a PDF', async () => {
+    const { path, bytes } = await exportAs('pdf', `${TITLE}.pdf`);
+    assert.equal(bytes.subarray(0, 5).toString('latin1'), '%PDF-');
     const text = pdfText(path);
     assert.match(text, /Cities need parks\./);
   });
 
-  it("writes the report PDF under the report’s name", async () => {
+  it('writes the report PDF under the report’s name', async () => {
     const name = `${TITLE} — Writing assessment.pdf`;
-    const { path, bytes } = await exportAs("pdf-report", name);
-    assert.equal(bytes.subarray(0, 5).toString("latin1"), "%PDF-");
+    const { path, bytes } = await exportAs('pdf-report', name);
+    assert.equal(bytes.subarray(0, 5).toString('latin1'), '%PDF-');
     const text = pdfText(path);
     assert.match(text, /Give one example per paragraph\./);
     assert.match(text, /Page 1 of \d+/);
   });
 });
 
-describe("opening a .writer file", () => {
+describe('opening a .writer file', () => {
   let app;
   let world;
   let manuscript;
   before(async () => {
     world = scratchWorld();
-    manuscript = join(world.documents, "Harbour essay.writer");
+    manuscript = join(world.documents, 'Harbour essay.writer');
     writeFileSync(
       manuscript,
       manuscriptOf(
         essay({
-          id: "parks",
-          title: "The harbour at night",
-          content:
-            '<p onclick="alert(1)">Lights on the water.</p><script>alert(2)</script>',
+          id: 'parks',
+          title: 'The harbour at night',
+          content: '<p onclick="alert(1)">Lights on the water.</p><script>alert(2)</script>',
           assessments: [],
         }),
       ),
     );
-    writeFileSync(
-      join(world.dataDir, LIBRARY),
-      JSON.stringify(libraryOf(essay())),
-    );
+    writeFileSync(join(world.dataDir, LIBRARY), JSON.stringify(libraryOf(essay())));
     app = await launchApp({
       dataDir: world.dataDir,
       env: { HOME: world.home },
@@ -427,35 +372,35 @@ describe("opening a .writer file", () => {
   });
   after(async () => app?.close());
 
-  it("from the drafts screen puts it into the library, linked, under an id of its own", async () => {
+  it('from the drafts screen puts it into the library, linked, under an id of its own', async () => {
     const { session, dataDir } = app;
     await goToDrafts(session);
-    await clickButton(session, "Open .writer file", ".drafts-screen");
-    await focusDialog("Open a Inkharbor Writer file");
-    await keys("ctrl+l");
+    await clickButton(session, 'Open .writer file', '.drafts-screen');
+    await focusDialog('Open a Inkharbor Writer file');
+    await keys('ctrl+l');
     await typeText(manuscript);
-    await keys("Return");
-    await toastShown(session, "Opened Harbour essay.writer");
+    await keys('Return');
+    await toastShown(session, 'Opened Harbour essay.writer');
     await leftDrafts(session);
     const library = await libraryWhen(dataDir, (l) => l.documents.length === 2);
     const [opened, kept] = library.documents;
     assert.match(opened.id, /^file-[0-9a-z]+$/);
-    assert.equal(opened.title, "The harbour at night");
+    assert.equal(opened.title, 'The harbour at night');
     assert.equal(opened.filePath, manuscript);
-    assert.equal(opened.content, "<p>Lights on the water.</p>");
-    assert.equal(kept.id, "parks");
+    assert.equal(opened.content, '<p>Lights on the water.</p>');
+    assert.equal(kept.id, 'parks');
     await sleep(SETTLE_MS);
-    screenshot("manuscripts-opened-from-drafts");
+    screenshot('manuscripts-opened-from-drafts');
   });
 
-  it("writes the linked file again after an edit in the editor", async (t) => {
+  it('writes the linked file again after an edit in the editor', async (t) => {
     const { session } = app;
     const editorHere = await run(
       session,
       `return Boolean(document.querySelector('[contenteditable="true"]'))`,
     );
     if (!editorHere) {
-      t.skip("the editor screen is not in this build yet");
+      t.skip('the editor screen is not in this build yet');
       return;
     }
     await run(
@@ -465,30 +410,53 @@ describe("opening a .writer file", () => {
        getSelection().removeAllRanges(); getSelection().addRange(range); return null`,
     );
     const [window] = visibleWindows();
-    xdotool("windowactivate", "--sync", window);
-    await typeText(" Boats sleep.");
+    xdotool('windowactivate', '--sync', window);
+    await typeText(' Boats sleep.');
     const file = await fileWhen(manuscript, (bytes) =>
-      JSON.parse(bytes.toString("utf8")).document.content.includes(
-        "Boats sleep.",
-      ),
+      JSON.parse(bytes.toString('utf8')).document.content.includes('Boats sleep.'),
     );
-    const written = JSON.parse(file.toString("utf8"));
-    assert.equal("filePath" in written.document, false);
-    assert.equal(written.format, "writer.manuscript");
+    const written = JSON.parse(file.toString('utf8'));
+    assert.equal('filePath' in written.document, false);
+    assert.equal(written.format, 'writer.manuscript');
+  });
+
+  it('moves the link to the file chosen with Save as', async (t) => {
+    const { session, dataDir } = app;
+    if (!(await run(session, `return Boolean(document.querySelector('.editor-title'))`))) {
+      t.skip('the editor screen is not in this build yet');
+      return;
+    }
+    const [window] = visibleWindows();
+    xdotool('windowactivate', '--sync', window);
+    await keys('ctrl+shift+s');
+    await focusDialog('Save draft as');
+    await keys('ctrl+a');
+    await typeText('Harbour copy');
+    await keys('Return');
+    const moved = join(world.exportFolder, 'Harbour copy.writer');
+    const file = JSON.parse((await fileWhen(moved)).toString('utf8'));
+    assert.equal(file.document.title, 'The harbour at night');
+    await toastShown(session, 'Linked to Harbour copy.writer');
+    await libraryWhen(dataDir, (l) => l.documents[0].filePath === moved);
+
+    // From now on an edit goes to the new file, and the old one keeps what it had.
+    const before = readFileSync(manuscript, 'utf8');
+    await typeText(' Gulls wake.');
+    await fileWhen(moved, (bytes) => bytes.toString('utf8').includes('Gulls wake.'));
+    assert.equal(readFileSync(manuscript, 'utf8'), before);
+    await sleep(SETTLE_MS);
+    screenshot('manuscripts-saved-as');
   });
 });
 
-describe("opening the path given on the command line", () => {
+describe('opening the path given on the command line', () => {
   let app;
   let world;
   let manuscript;
   before(async () => {
     world = scratchWorld();
-    manuscript = join(world.documents, "Given at start.writer");
-    writeFileSync(
-      manuscript,
-      manuscriptOf(essay({ id: "x", title: "Given at start" })),
-    );
+    manuscript = join(world.documents, 'Given at start.writer');
+    writeFileSync(manuscript, manuscriptOf(essay({ id: 'x', title: 'Given at start' })));
     app = await launchApp({
       dataDir: world.dataDir,
       args: [manuscript],
@@ -501,23 +469,18 @@ describe("opening the path given on the command line", () => {
   });
   after(async () => app?.close());
 
-  it("puts the file into the library, linked, and opens it without a toast", async () => {
+  it('puts the file into the library, linked, and opens it without a toast', async () => {
     const { session, dataDir } = app;
     const library = await libraryWhen(dataDir, (l) => l.documents.length === 1);
-    assert.equal(library.documents[0].title, "Given at start");
+    assert.equal(library.documents[0].title, 'Given at start');
     assert.equal(library.documents[0].filePath, manuscript);
-    await session.waitFor(
-      `return !document.querySelector('.home-screen, .page-frame')`,
-    );
     assert.equal(
-      await run(
-        session,
-        `return document.querySelectorAll('.toast.error').length`,
-      ),
-      0,
+      await session.waitFor(`return document.querySelector('.editor-title')?.value`),
+      'Given at start',
     );
+    assert.equal(await run(session, `return document.querySelectorAll('.toast.error').length`), 0);
     await sleep(SETTLE_MS);
-    screenshot("manuscripts-opened-at-start");
+    screenshot('manuscripts-opened-at-start');
   });
 });
 
@@ -526,62 +489,55 @@ describe("opening the path given on the command line", () => {
 // one on a session bus of its own, observed through its library file and the screen.
 
 function startSessionBus() {
-  const bus = spawn(
-    "dbus-daemon",
-    ["--session", "--nofork", "--print-address=1"],
-    {
-      stdio: ["ignore", "pipe", "ignore"],
-    },
-  );
+  const bus = spawn('dbus-daemon', ['--session', '--nofork', '--print-address=1'], {
+    stdio: ['ignore', 'pipe', 'ignore'],
+  });
   return new Promise((done, fail) => {
-    let text = "";
-    bus.stdout.on("data", (chunk) => {
+    let text = '';
+    bus.stdout.on('data', (chunk) => {
       text += chunk;
-      if (text.includes("\n")) done({ process: bus, address: text.trim() });
+      if (text.includes('\n')) done({ process: bus, address: text.trim() });
     });
-    bus.once("exit", () => fail(new Error("the session bus did not start")));
+    bus.once('exit', () => fail(new Error('the session bus did not start')));
   });
 }
 
 // A launcher entry for the build under test and the manuscript type, registered in the scratch
 // data home the way installing the package registers them system-wide.
 function registerDesktopEntry(dataHome, configHome) {
-  const applications = join(dataHome, "applications");
-  const packages = join(dataHome, "mime", "packages");
+  const applications = join(dataHome, 'applications');
+  const packages = join(dataHome, 'mime', 'packages');
   mkdirSync(applications, { recursive: true });
   mkdirSync(packages, { recursive: true });
-  const entry = readFileSync(
-    join(repository, "data", "uz.inkharbor.writer.desktop"),
-    "utf8",
-  )
+  const entry = readFileSync(join(repository, 'data', 'uz.inkharbor.writer.desktop'), 'utf8')
     .replace(/^TryExec=.*$/m, `TryExec=${executablePath}`)
     .replace(/^Exec=inkharbor-writer /m, `Exec=${executablePath} `);
-  writeFileSync(join(applications, "uz.inkharbor.writer.desktop"), entry);
+  writeFileSync(join(applications, 'uz.inkharbor.writer.desktop'), entry);
   copyFileSync(
-    join(repository, "data", "uz.inkharbor.writer.mime.xml"),
-    join(packages, "uz.inkharbor.writer.xml"),
+    join(repository, 'data', 'uz.inkharbor.writer.mime.xml'),
+    join(packages, 'uz.inkharbor.writer.xml'),
   );
-  execFileSync("update-mime-database", [join(dataHome, "mime")], {
+  execFileSync('update-mime-database', [join(dataHome, 'mime')], {
     env: { ...process.env, XDG_DATA_HOME: dataHome },
   });
   mkdirSync(configHome, { recursive: true });
   writeFileSync(
-    join(configHome, "mimeapps.list"),
-    "[Default Applications]\napplication/x-inkharbor-writer=uz.inkharbor.writer.desktop\n",
+    join(configHome, 'mimeapps.list'),
+    '[Default Applications]\napplication/x-inkharbor-writer=uz.inkharbor.writer.desktop\n',
   );
 }
 
 function exitOf(child, timeout = 30000) {
   return new Promise((done) => {
-    const timer = setTimeout(() => done("timeout"), timeout);
-    child.once("exit", (code) => {
+    const timer = setTimeout(() => done('timeout'), timeout);
+    child.once('exit', (code) => {
       clearTimeout(timer);
       done(code);
     });
   });
 }
 
-describe("a later start with a .writer file", () => {
+describe('a later start with a .writer file', () => {
   let world;
   let bus;
   let first;
@@ -589,8 +545,8 @@ describe("a later start with a .writer file", () => {
   before(async () => {
     world = scratchWorld();
     bus = await startSessionBus();
-    const dataHome = join(world.dataDir, "xdg-data");
-    const configHome = join(world.dataDir, "xdg-config");
+    const dataHome = join(world.dataDir, 'xdg-data');
+    const configHome = join(world.dataDir, 'xdg-config');
     registerDesktopEntry(dataHome, configHome);
     env = {
       ...process.env,
@@ -602,56 +558,53 @@ describe("a later start with a .writer file", () => {
       DBUS_SESSION_BUS_ADDRESS: bus.address,
     };
     delete env.XDG_CURRENT_DESKTOP;
-    first = spawn(executablePath, [], { env, stdio: "ignore" });
+    first = spawn(executablePath, [], { env, stdio: 'ignore' });
     const deadline = Date.now() + 20000;
     while (visibleWindows().length === 0) {
-      if (Date.now() > deadline)
-        throw new Error("the first start showed no window");
+      if (Date.now() > deadline) throw new Error('the first start showed no window');
       await sleep(100);
     }
     // The page loads its library and catalog after the window shows.
     await sleep(2000);
   });
   after(async () => {
-    first?.kill("SIGTERM");
+    first?.kill('SIGTERM');
     if (first) await exitOf(first, 5000);
     bus?.process.kill();
   });
 
-  it("hands its path to the window already running, which opens it", async () => {
-    const manuscript = join(world.documents, "Handed over.writer");
+  it('hands its path to the window already running, which opens it', async () => {
+    const manuscript = join(world.documents, 'Handed over.writer');
     writeFileSync(
       manuscript,
-      manuscriptOf(essay({ id: "h", title: "Handed over", assessments: [] })),
+      manuscriptOf(essay({ id: 'h', title: 'Handed over', assessments: [] })),
     );
     const second = spawn(executablePath, [manuscript], {
       env,
-      stdio: "ignore",
+      stdio: 'ignore',
     });
-    assert.equal(await exitOf(second), 0, "the second start ends at once");
+    assert.equal(await exitOf(second), 0, 'the second start ends at once');
     const library = await libraryWhen(world.dataDir, (l) =>
       l.documents.some((d) => d.filePath === manuscript),
     );
-    assert.equal(library.documents[0].title, "Handed over");
+    assert.equal(library.documents[0].title, 'Handed over');
     assert.equal(visibleWindows().length, 1);
-    assert.equal(first.exitCode, null, "the first start keeps running");
+    assert.equal(first.exitCode, null, 'the first start keeps running');
     await sleep(SETTLE_MS);
-    screenshot("manuscripts-handed-over");
+    screenshot('manuscripts-handed-over');
   });
 
-  it("opens a file the desktop’s opener starts the app with in the same window", async () => {
-    const manuscript = join(world.documents, "From the file manager.writer");
+  it('opens a file the desktop’s opener starts the app with in the same window', async () => {
+    const manuscript = join(world.documents, 'From the file manager.writer');
     writeFileSync(
       manuscript,
-      manuscriptOf(
-        essay({ id: "f", title: "From the file manager", assessments: [] }),
-      ),
+      manuscriptOf(essay({ id: 'f', title: 'From the file manager', assessments: [] })),
     );
-    execFileSync("gio", ["open", manuscript], { env });
+    execFileSync('gio', ['open', manuscript], { env });
     const library = await libraryWhen(world.dataDir, (l) =>
       l.documents.some((d) => d.filePath === manuscript),
     );
-    assert.equal(library.documents[0].title, "From the file manager");
+    assert.equal(library.documents[0].title, 'From the file manager');
     assert.equal(library.documents.length, 2);
     await sleep(1000);
     assert.equal(visibleWindows().length, 1);
