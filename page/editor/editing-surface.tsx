@@ -4,8 +4,9 @@ import { useStore } from '../foundation/use-store';
 import { useI18n } from '../i18n/use-i18n';
 import { prefsStore } from '../settings/prefs-store';
 import { editorCounts, type EditorCounts } from './editor-counts';
-import { editorKey } from './editor-keys';
+import { editorKey, surfaceKeyCommand } from './editor-keys';
 import type { EditorSession } from './editor-session';
+import type { RunCommand } from './format-toolbar';
 
 // Nothing written and no planned paragraph waiting: the surface shows its placeholder.
 function isBlank(counts: EditorCounts): boolean {
@@ -23,8 +24,10 @@ function isBlank(counts: EditorCounts): boolean {
 export function EditingSurface({
   session,
   surface,
+  run,
 }: {
   session: EditorSession;
+  run: RunCommand;
   surface: RefObject<HTMLDivElement | null>;
 }) {
   const { m } = useI18n();
@@ -53,9 +56,14 @@ export function EditingSurface({
         session.paste(event.clipboardData?.getData('text/plain') ?? '');
       }}
       onKeyDown={(event) => {
-        if (editorKey(event) !== 'tab') return;
-        event.preventDefault();
-        session.insertTab();
+        const command = surfaceKeyCommand(event);
+        if (command !== null) {
+          event.preventDefault();
+          run(command);
+        } else if (editorKey(event) === 'tab') {
+          event.preventDefault();
+          session.insertTab();
+        }
       }}
       onBlur={() => session.flush()}
     />

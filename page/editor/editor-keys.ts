@@ -25,3 +25,19 @@ export function editorKey(press: KeyPress): EditorKey | null {
   if (press.key === 'Tab' && !press.ctrlKey && !press.altKey) return 'tab';
   return null;
 }
+
+/** A command of the editing surface that the web view does not bind to a key of its own. */
+export type SurfaceKeyCommand = 'undo' | 'redo' | 'underline';
+
+/**
+ * The surface's own shortcuts that this web view leaves unbound (it binds bold and italic, but
+ * not underline, undo or redo); they run the same commands as the toolbar.
+ */
+export function surfaceKeyCommand(press: KeyPress): SurfaceKeyCommand | null {
+  if (!(press.ctrlKey || press.metaKey) || press.altKey) return null;
+  const letter = letterOf(press);
+  if (letter === 'z') return press.shiftKey ? 'redo' : 'undo';
+  if (letter === 'y' && !press.shiftKey) return 'redo';
+  if (letter === 'u' && !press.shiftKey) return 'underline';
+  return null;
+}

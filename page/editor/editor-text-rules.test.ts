@@ -1,5 +1,5 @@
 import { describe, expect, it } from 'vitest';
-import { editorKey } from './editor-keys';
+import { editorKey, surfaceKeyCommand } from './editor-keys';
 import { checklistKind, linkAddress, outlineBarPercent, readingMinutes } from './editor-figures';
 import { planPaste } from './paste-plan';
 import { markAllEmptiness, removeDuplicatedGuidance } from './structure-marks';
@@ -152,5 +152,29 @@ describe('structure marks', () => {
       false,
       false,
     ]);
+  });
+});
+
+describe('surfaceKeyCommand', () => {
+  const press = (key: string, extra: Partial<KeyboardEvent> = {}) => ({
+    key,
+    code: '',
+    ctrlKey: true,
+    metaKey: false,
+    shiftKey: false,
+    altKey: false,
+    ...extra,
+  });
+  it.each([
+    [press('z'), 'undo'],
+    [press('Z', { shiftKey: true }), 'redo'],
+    [press('y'), 'redo'],
+    [press('я', { code: 'KeyZ' }), 'undo'],
+    [press('u'), 'underline'],
+    [press('b'), null],
+    [press('z', { ctrlKey: false }), null],
+    [press('z', { altKey: true }), null],
+  ])('%o runs %s', (event, command) => {
+    expect(surfaceKeyCommand(event)).toBe(command);
   });
 });

@@ -106,7 +106,7 @@ export function EditorView({ document }: { document: LibraryDocument }) {
             <div class="stage-column">
               <QuestionCard docId={document.id} prompt={document.prompt} />
               <div class="editor-sheet">
-                <EditingSurface session={session} surface={surface} />
+                <EditingSurface session={session} surface={surface} run={run} />
               </div>
             </div>
           </div>

@@ -1,32 +1,35 @@
 // The editor in the real window, typed into as a person would: the empty page and the blank
 // structure, planned paragraphs with their hints and labels, pasting, the clock, the word
 // target, a refused save, a correction applied and undone, and no keystroke lost on close.
-import assert from "node:assert/strict";
-import {
-  mkdirSync,
-  readFileSync,
-  rmSync,
-  writeFileSync,
-  existsSync,
-} from "node:fs";
-import { join } from "node:path";
-import { after, before, describe, it } from "node:test";
-import { launchApp, scratchDir } from "./harness/app.mjs";
-import { screenshot } from "./harness/screen.mjs";
+import assert from 'node:assert/strict';
+import { mkdirSync, readFileSync, rmSync, writeFileSync, existsSync } from 'node:fs';
+import { join } from 'node:path';
+import { after, before, describe, it } from 'node:test';
+import { launchApp, scratchDir } from './harness/app.mjs';
+import { execFileSync } from 'node:child_process';
+import { screenshot, visibleWindows } from './harness/screen.mjs';
 
 const sleep = (ms) => new Promise((resolve) => setTimeout(resolve, ms));
-const LIBRARY = "writer-library.json";
+const LIBRARY = 'writer-library.json';
 const SETTLE_MS = 1200;
 const KEY = {
-  enter: "\uE007",
-  backspace: "\uE003",
-  ctrl: "\uE009",
-  shift: "\uE008",
-  end: "\uE010",
-  home: "\uE011",
+  enter: '\uE007',
+  backspace: '\uE003',
+  ctrl: '\uE009',
+  shift: '\uE008',
+  end: '\uE010',
+  home: '\uE011',
 };
 
 const run = (session, body) => session.execute(body);
+
+// Presses keys on the window through the X server, as a keyboard would: the web view's own key
+// bindings, such as Ctrl+Z for undo, answer only real key events.
+function pressOnWindow(keys) {
+  const [id] = visibleWindows();
+  execFileSync('xdotool', ['windowactivate', '--sync', id]);
+  execFileSync('xdotool', ['key', '--clearmodifiers', keys]);
+}
 
 function shellReady(session) {
   return session.waitFor(
@@ -43,7 +46,7 @@ async function inEnglish(session) {
   await session.waitFor(`return document.documentElement.lang === 'en'`);
 }
 
-const INTRO_HINT = "Paraphrase the question and state your position clearly.";
+const INTRO_HINT = 'Paraphrase the question and state your position clearly.';
 const STRUCTURED =
   `<p data-label="Intro" data-hint="${INTRO_HINT}"><br></p>` +
   '<p data-label="Body 1" data-hint="Your first reason: a topic sentence, an explanation and an example."><br></p>' +
@@ -54,11 +57,11 @@ function draft(id, fields = {}) {
   return {
     id,
     title: `Draft ${id}`,
-    exam: "ielts_academic",
-    task: "task2",
-    prompt: "Some people think that working from home is better. Discuss.",
-    content: "",
-    notes: "",
+    exam: 'ielts_academic',
+    task: 'task2',
+    prompt: 'Some people think that working from home is better. Discuss.',
+    content: '',
+    notes: '',
     target: 250,
     timerMinutes: 40,
     timeSpent: 0,
@@ -72,68 +75,68 @@ function draft(id, fields = {}) {
 }
 
 const ASSESSED_TEXT =
-  "Many people thinks that offices is outdated.\n\nI has worked at home for two year.";
+  'Many people thinks that offices is outdated.\n\nI has worked at home for two year.';
 
 function assessedDraft() {
   const createdAt = new Date().toISOString();
   const issue = (quote, type, suggestion) => ({
     quote,
     type,
-    severity: "major",
+    severity: 'major',
     suggestion,
     explanation: `Write “${suggestion}”.`,
   });
-  return draft("assessed", {
-    title: "Working from home",
+  return draft('assessed', {
+    title: 'Working from home',
     content:
-      "<p>Many people thinks that offices is outdated.</p><p>I has worked at home for two year.</p>",
+      '<p>Many people thinks that offices is outdated.</p><p>I has worked at home for two year.</p>',
     words: 15,
     assessments: [
       {
-        id: "as-1",
-        clientRef: "ref-1",
+        id: 'as-1',
+        clientRef: 'ref-1',
         createdAt,
-        mode: "full",
-        exam: "ielts_academic",
-        task: "task2",
-        feedbackLanguage: "en",
+        mode: 'full',
+        exam: 'ielts_academic',
+        task: 'task2',
+        feedbackLanguage: 'en',
         text: ASSESSED_TEXT,
         wordCount: 15,
         result: {
-          mode: "full",
+          mode: 'full',
           overall: {
             score: 6,
-            scale: "ielts_band",
+            scale: 'ielts_band',
             band: 6,
             level: null,
-            label: "",
-            summary: "",
+            label: '',
+            summary: '',
           },
           criteria: [
             {
-              key: "task_response",
-              name: "Task response",
+              key: 'task_response',
+              name: 'Task response',
               score: 6,
               max: 9,
-              summary: "",
+              summary: '',
               strengths: [],
               improvements: [],
             },
             {
-              key: "lexical_resource",
-              name: "Lexical resource",
+              key: 'lexical_resource',
+              name: 'Lexical resource',
               score: 6.5,
               max: 9,
-              summary: "",
+              summary: '',
               strengths: [],
               improvements: [],
             },
           ],
           word_count: { count: 15, minimum: 250, ok: false },
           issues: [
-            issue("people thinks", "grammar", "people think"),
-            issue("I has worked", "grammar", "I have worked"),
-            issue("two year", "vocabulary", "two years"),
+            issue('people thinks', 'grammar', 'people think'),
+            issue('I has worked', 'grammar', 'I have worked'),
+            issue('two year', 'vocabulary', 'two years'),
           ],
           rewrites: [],
           next_steps: [],
@@ -147,7 +150,7 @@ function assessedDraft() {
 
 function libraryText(documents) {
   return JSON.stringify({
-    format: "writer.library",
+    format: 'writer.library',
     version: 2,
     savedAt: new Date().toISOString(),
     documents,
@@ -157,21 +160,15 @@ function libraryText(documents) {
 
 function readLibrary(dataDir) {
   try {
-    return JSON.parse(readFileSync(join(dataDir, LIBRARY), "utf8"));
+    return JSON.parse(readFileSync(join(dataDir, LIBRARY), 'utf8'));
   } catch {
     return null;
   }
 }
 
 async function openDraft(session, id) {
-  await run(
-    session,
-    `document.querySelector('.editor-home')?.click(); return null`,
-  );
-  await run(
-    session,
-    `document.querySelector('.nav-item:nth-child(2)')?.click(); return null`,
-  );
+  await run(session, `document.querySelector('.editor-home')?.click(); return null`);
+  await run(session, `document.querySelector('.nav-item:nth-child(2)')?.click(); return null`);
   await session.waitFor(
     `return document.querySelector('.draft-row[data-doc-id="${id}"] .draft-open')`,
   );
@@ -179,38 +176,30 @@ async function openDraft(session, id) {
     session,
     `document.querySelector('.draft-row[data-doc-id="${id}"] .draft-open').click(); return null`,
   );
-  await session.waitFor(
-    `return document.querySelector('.editor-surface')?.childElementCount > 0`,
-  );
+  await session.waitFor(`return document.querySelector('.editor-surface')?.childElementCount > 0`);
 }
 
 async function leaveEditor(session) {
-  await run(
-    session,
-    `document.querySelector('.editor-home').click(); return null`,
-  );
+  await run(session, `document.querySelector('.editor-home').click(); return null`);
   await session.waitFor(`return document.querySelector('.sidebar')`);
 }
 
 // Presses keys with the actions API on whatever has the focus.
 async function press(session, keys) {
-  const down = keys.map((value) => ({ type: "keyDown", value }));
-  const up = [...keys].reverse().map((value) => ({ type: "keyUp", value }));
-  await session.call("POST", "/actions", {
-    actions: [{ type: "key", id: "keyboard", actions: [...down, ...up] }],
+  const down = keys.map((value) => ({ type: 'keyDown', value }));
+  const up = [...keys].reverse().map((value) => ({ type: 'keyUp', value }));
+  await session.call('POST', '/actions', {
+    actions: [{ type: 'key', id: 'keyboard', actions: [...down, ...up] }],
   });
-  await session.call("DELETE", "/actions");
+  await session.call('DELETE', '/actions');
 }
 
 async function typeText(session, text) {
   const actions = [];
   for (const character of text)
-    actions.push(
-      { type: "keyDown", value: character },
-      { type: "keyUp", value: character },
-    );
-  await session.call("POST", "/actions", {
-    actions: [{ type: "key", id: "keyboard", actions }],
+    actions.push({ type: 'keyDown', value: character }, { type: 'keyUp', value: character });
+  await session.call('POST', '/actions', {
+    actions: [{ type: 'key', id: 'keyboard', actions }],
   });
 }
 
@@ -236,12 +225,9 @@ const placeholderShown = (session) =>
   );
 
 const toastTexts = (session) =>
-  run(
-    session,
-    `return [...document.querySelectorAll('.toast-message')].map((t) => t.textContent)`,
-  );
+  run(session, `return [...document.querySelectorAll('.toast-message')].map((t) => t.textContent)`);
 
-describe("writing in the editor", () => {
+describe('writing in the editor', () => {
   let app;
   let dataDir;
   before(async () => {
@@ -249,24 +235,24 @@ describe("writing in the editor", () => {
     writeFileSync(
       join(dataDir, LIBRARY),
       libraryText([
-        draft("empty"),
-        draft("blank", {
-          exam: "free",
-          task: "free",
-          templateId: "blank",
+        draft('empty'),
+        draft('blank', {
+          exam: 'free',
+          task: 'free',
+          templateId: 'blank',
           target: 0,
           timerMinutes: 0,
           content: '<p data-hint="Start writing…"><br></p>',
         }),
-        draft("planned", {
-          templateId: "t2-opinion",
+        draft('planned', {
+          templateId: 't2-opinion',
           content: STRUCTURED,
           timerMinutes: 40,
           timeSpent: 95,
         }),
-        draft("short", {
+        draft('short', {
           target: 5,
-          content: "<p>One two</p>",
+          content: '<p>One two</p>',
           words: 2,
           timerMinutes: 0,
         }),
@@ -281,13 +267,11 @@ describe("writing in the editor", () => {
     rmSync(dataDir, { recursive: true, force: true });
   });
 
-  it("shows an empty document as one empty paragraph with the caret in it, and starts its clock on the first key", async () => {
+  it('shows an empty document as one empty paragraph with the caret in it, and starts its clock on the first key', async () => {
     const { session } = app;
-    await openDraft(session, "empty");
-    await session.waitFor(
-      `return document.activeElement?.classList.contains('editor-surface')`,
-    );
-    assert.equal(await surfaceHtml(session), "<p><br></p>");
+    await openDraft(session, 'empty');
+    await session.waitFor(`return document.activeElement?.classList.contains('editor-surface')`);
+    assert.equal(await surfaceHtml(session), '<p><br></p>');
     assert.equal(
       await run(
         session,
@@ -295,7 +279,7 @@ describe("writing in the editor", () => {
       ),
       true,
     );
-    assert.equal(await placeholderShown(session), "Start writing…");
+    assert.equal(await placeholderShown(session), 'Start writing…');
     assert.equal(
       await run(
         session,
@@ -304,41 +288,39 @@ describe("writing in the editor", () => {
       false,
     );
     await sleep(SETTLE_MS);
-    screenshot("editor-empty");
-    await typeText(session, "Hello");
+    screenshot('editor-empty');
+    await typeText(session, 'Hello');
     await session.waitFor(
       `return document.querySelector('.timer-pill').classList.contains('is-running')`,
     );
-    assert.equal(await placeholderShown(session), "");
+    assert.equal(await placeholderShown(session), '');
     assert.equal(await surfaceHtml(session), '<p class="is-active">Hello</p>');
     await leaveEditor(session);
   });
 
-  it("shows the blank structure’s “Start writing…” until the first key", async () => {
+  it('shows the blank structure’s “Start writing…” until the first key', async () => {
     const { session } = app;
-    await openDraft(session, "blank");
-    await session.waitFor(
-      `return document.activeElement?.classList.contains('editor-surface')`,
-    );
-    assert.deepEqual(await shownHints(session), ["Start writing…"]);
+    await openDraft(session, 'blank');
+    await session.waitFor(`return document.activeElement?.classList.contains('editor-surface')`);
+    assert.deepEqual(await shownHints(session), ['Start writing…']);
     assert.equal(
       await run(
         session,
         `return getComputedStyle(document.querySelector('.editor-surface > p'), '::before').fontStyle`,
       ),
-      "italic",
+      'italic',
     );
-    await typeText(session, "A");
+    await typeText(session, 'A');
     await session.waitFor(
       `return !document.querySelector('.editor-surface > p').hasAttribute('data-empty')`,
     );
-    assert.deepEqual(await shownHints(session), [""]);
+    assert.deepEqual(await shownHints(session), ['']);
     await leaveEditor(session);
   });
 
-  it("keeps the next hint and one label after Enter, brings a hint back, and leaves a spent clock alone", async () => {
+  it('keeps the next hint and one label after Enter, brings a hint back, and leaves a spent clock alone', async () => {
     const { session } = app;
-    await openDraft(session, "planned");
+    await openDraft(session, 'planned');
     await run(
       session,
       `
@@ -347,18 +329,16 @@ describe("writing in the editor", () => {
       getSelection().collapse(intro, 0);
       return null`,
     );
-    await typeText(session, "Offices matter");
+    await typeText(session, 'Offices matter');
     await press(session, [KEY.enter]);
-    await session.waitFor(
-      `return document.querySelectorAll('.editor-surface > p').length === 4`,
-    );
+    await session.waitFor(`return document.querySelectorAll('.editor-surface > p').length === 4`);
     const labels = await run(
       session,
       `return [...document.querySelectorAll('.editor-surface > p')].map((p) => p.getAttribute('data-label'))`,
     );
-    assert.deepEqual(labels, ["Intro", null, "Body 1", "Close"]);
+    assert.deepEqual(labels, ['Intro', null, 'Body 1', 'Close']);
     const hints = await shownHints(session);
-    assert.equal(hints[1], "", "the new paragraph is the writer’s own");
+    assert.equal(hints[1], '', 'the new paragraph is the writer’s own');
     assert.match(hints[2], /^Your first reason/);
     assert.equal(
       await run(
@@ -368,7 +348,7 @@ describe("writing in the editor", () => {
       false,
     );
     await sleep(SETTLE_MS);
-    screenshot("editor-structure");
+    screenshot('editor-structure');
 
     // Delete the Intro's text with Backspace from its end: its hint comes back.
     await run(
@@ -378,23 +358,24 @@ describe("writing in the editor", () => {
       getSelection().collapse(intro.firstChild, intro.firstChild.length);
       return null`,
     );
-    for (let count = 0; count < "Offices matter".length; count += 1)
+    for (let count = 0; count < 'Offices matter'.length; count += 1)
       await press(session, [KEY.backspace]);
     await sleep(300);
     assert.equal(
       await surfaceHtml(session),
       `<p data-label="Intro" data-hint="${INTRO_HINT}" class="is-active" data-empty=""><br></p><p><br></p>` +
-        STRUCTURED.slice(
-          STRUCTURED.indexOf('<p data-label="Body 1"'),
-        ).replaceAll('"><br>', '" data-empty=""><br>'),
+        STRUCTURED.slice(STRUCTURED.indexOf('<p data-label="Body 1"')).replaceAll(
+          '"><br>',
+          '" data-empty=""><br>',
+        ),
     );
     assert.equal((await shownHints(session))[0], INTRO_HINT);
     await leaveEditor(session);
   });
 
-  it("pastes paragraphs, a single line and markup characters as text", async () => {
+  it('pastes paragraphs, a single line and markup characters as text', async () => {
     const { session } = app;
-    await openDraft(session, "empty");
+    await openDraft(session, 'empty');
     const paste = (text) =>
       run(
         session,
@@ -415,23 +396,155 @@ describe("writing in the editor", () => {
       getSelection().collapse(surface.firstChild, 0);
       return null`,
     );
-    await paste("One\n\nTwo\nlines");
+    await paste('One\n\nTwo\nlines');
     assert.deepEqual(
       await run(
         session,
         `return [...document.querySelectorAll('.editor-surface > p')].map((p) => p.innerHTML.replace(/ class="is-active"/, ''))`,
       ),
-      ["One", "Two<br>lines"],
+      ['One', 'Two<br>lines'],
     );
-    await paste("One\nTwo <b>&</b>");
+    await paste('One\nTwo <b>&</b>');
     assert.deepEqual(
       await run(
         session,
         `const last = document.querySelector('.editor-surface > p:last-child');
         return [last.textContent.replace(/\u00a0/g, ' '), last.querySelector('b') === null]`,
       ),
-      ["TwolinesOne Two <b>&</b>", true],
+      ['TwolinesOne Two <b>&</b>', true],
     );
     await leaveEditor(session);
+  });
+
+  it('celebrates the word target once per opening', async () => {
+    const { session } = app;
+    await openDraft(session, 'short');
+    await run(
+      session,
+      `
+      window.__toastLog = [];
+      new MutationObserver(() => {
+        for (const toast of document.querySelectorAll('.toast-message')) {
+          if (!toast.__seen) { toast.__seen = true; __toastLog.push(toast.textContent); }
+        }
+      }).observe(document.querySelector('.toast-stack'), { childList: true, subtree: true });
+      const text = document.querySelector('.editor-surface > p').firstChild;
+      document.querySelector('.editor-surface').focus();
+      getSelection().collapse(text, text.length);
+      return null`,
+    );
+    await typeText(session, ' three four five');
+    await session.waitFor(`return __toastLog.length > 0`);
+    assert.equal(
+      await run(
+        session,
+        `return document.querySelector('.words-pill').classList.contains('is-done')`,
+      ),
+      true,
+    );
+    for (let count = 0; count < 5; count += 1) await press(session, [KEY.backspace]);
+    await sleep(200);
+    await typeText(session, 'five six');
+    await sleep(600);
+    assert.deepEqual(await run(session, `return __toastLog`), ['Word target reached — nice.']);
+    await leaveEditor(session);
+  });
+
+  it('shows the corrections, applies one in the text, undoes it with Ctrl+Z, and moves the marks as the text changes', async () => {
+    const { session } = app;
+    await openDraft(session, 'assessed');
+    await run(
+      session,
+      `[...document.querySelectorAll('.panel-tab-button')].find((b) => b.textContent.startsWith('Feedback')).click(); return null`,
+    );
+    await session.waitFor(`return CSS.highlights.get('ih-grammar')?.size === 2`);
+    const marked = () =>
+      run(
+        session,
+        `return [...CSS.highlights.keys()].filter((name) => name !== 'ih-flash').sort().map((name) => [name, [...CSS.highlights.get(name)].map(String)])`,
+      );
+    assert.deepEqual(await marked(), [
+      ['ih-grammar', ['people thinks', 'I has worked']],
+      ['ih-vocabulary', ['two year']],
+    ]);
+    await sleep(SETTLE_MS);
+    screenshot('editor-feedback');
+
+    // Show in text flashes the passage.
+    await run(session, `document.querySelectorAll('.issue-quote')[2].click(); return null`);
+    assert.equal(
+      await run(session, `return String([...CSS.highlights.get('ih-flash')][0])`),
+      'two year',
+    );
+
+    // Apply replaces the passage, records it, and Ctrl+Z brings the old words back.
+    await run(session, `document.querySelector('.issue-apply').click(); return null`);
+    const firstParagraph = () =>
+      run(session, `return document.querySelector('.editor-surface > p').textContent`);
+    assert.equal(await firstParagraph(), 'Many people think that offices is outdated.');
+    await session.waitFor(
+      `return [...document.querySelectorAll('.toast-message')].some((t) => t.textContent === 'Correction applied')`,
+    );
+    assert.equal(
+      await run(
+        session,
+        `return document.querySelector('.feedback-issue .issue-suggestion .btn').disabled`,
+      ),
+      true,
+    );
+    await session.waitFor(`return CSS.highlights.get('ih-grammar')?.size === 1`);
+    await sleep(SETTLE_MS);
+    screenshot('editor-applied');
+    pressOnWindow('ctrl+z');
+    await session.waitFor(
+      `return document.querySelector('.editor-surface > p').textContent.includes('people thinks')`,
+    );
+
+    // Typing before a marked passage moves its mark within about a quarter of a second.
+    await run(
+      session,
+      `
+      const second = document.querySelectorAll('.editor-surface > p')[1];
+      second.closest('.editor-surface').focus();
+      getSelection().collapse(second.firstChild, 0);
+      window.__before = CSS.highlights.get('ih-grammar');
+      return null`,
+    );
+    await typeText(session, 'Since May ');
+    const typedAt = Date.now();
+    await session.waitFor(`return CSS.highlights.get('ih-grammar') !== __before`, { interval: 10 });
+    const moved = Date.now() - typedAt;
+    assert.ok(moved < 600, `the marks moved ${moved} ms after the last key`);
+    assert.deepEqual(await marked(), [
+      ['ih-grammar', ['I has worked']],
+      ['ih-vocabulary', ['two year']],
+    ]);
+    await leaveEditor(session);
+  });
+
+  it('says so when the host refuses Ctrl+S, keeping the text and showing “Not saved”', async () => {
+    const { session } = app;
+    await openDraft(session, 'empty');
+    // A directory where the library file belongs: the host's replacement of the file fails.
+    rmSync(join(dataDir, LIBRARY), { force: true });
+    mkdirSync(join(dataDir, LIBRARY, 'blocked'), { recursive: true });
+    await run(session, `document.querySelector('.editor-surface').focus(); return null`);
+    await typeText(session, ' kept');
+    await press(session, [KEY.ctrl, 's']);
+    await session.waitFor(
+      `return [...document.querySelectorAll('.toast.error .toast-message')].some((t) => t.textContent === 'Couldn’t save. Your text is still here — try Save as.')`,
+    );
+    await session.waitFor(
+      `return document.querySelector('.save-status-text').textContent === 'Not saved'`,
+    );
+    await sleep(800);
+    assert.equal(
+      await run(session, `return document.querySelector('.save-status-text').textContent`),
+      'Not saved',
+    );
+    assert.match(await surfaceHtml(session), /kept/);
+    await sleep(SETTLE_MS);
+    screenshot('editor-not-saved');
+    rmSync(join(dataDir, LIBRARY), { recursive: true, force: true });
   });
 });
