@@ -1,11 +1,12 @@
-import type { AssessmentResult } from './assessment-result';
 import type { I18n } from '../i18n/bind-i18n';
+import { isMotionReduced } from '../ui/reduced-motion';
+import type { AssessmentResult } from './assessment-result';
 
 /** Brings a section of the report into view, gliding unless motion is reduced. */
 export function scrollToSection(from: Element, section: string): void {
   const scroller = from.closest('.report-scroll');
   const target = scroller?.querySelector(`[data-section="${section}"]`);
-  target?.scrollIntoView({ behavior: 'smooth', block: 'start' });
+  target?.scrollIntoView({ behavior: isMotionReduced() ? 'auto' : 'smooth', block: 'start' });
 }
 
 interface SectionLink {
