@@ -3,6 +3,8 @@
 #include <cstdio>
 #include <cstdlib>
 #include <memory>
+#include <string>
+#include <vector>
 
 #include "commands/dispatcher.h"
 #include "commands/percent_decode.h"
@@ -22,6 +24,9 @@ struct Application {
   Dispatcher dispatcher;
   WorkerPool pool{4};
   std::unique_ptr<HostWindow> window;
+  // Documents handed over before the page finished loading, when nothing listens for them yet.
+  bool pageLoaded = false;
+  std::vector<std::string> handedOver;
 };
 
 PostToMain postToMainLoop() {
@@ -51,6 +56,25 @@ std::chrono::milliseconds showFallback(const CommandLine& commandLine) {
   return std::chrono::milliseconds(std::strtol(configured, nullptr, 10));
 }
 
+void dispatchOpenDocument(WebKitWebView* view, const std::string& path) {
+  std::string detail = nlohmann::json(toValidUtf8(path)).dump();
+  std::string script =
+      "window.dispatchEvent(new CustomEvent('inkharbor:open-document', {detail: " + detail + "}))";
+  webkit_web_view_evaluate_javascript(view, script.c_str(), -1, nullptr, nullptr, nullptr, nullptr,
+                                      nullptr);
+}
+
+// The page listens for handed-over documents from the moment its scripts have run, which is
+// before its load finishes; a document handed over earlier waits here until then.
+void onLoadChanged(WebKitWebView* view, WebKitLoadEvent event, Application* app) {
+  if (event == WEBKIT_LOAD_STARTED) app->pageLoaded = false;
+  if (event != WEBKIT_LOAD_FINISHED) return;
+  app->pageLoaded = true;
+  std::vector<std::string> waiting = std::move(app->handedOver);
+  app->handedOver.clear();
+  for (const std::string& path : waiting) dispatchOpenDocument(view, path);
+}
+
 void activate(GtkApplication* gtkApp, Application* app) {
   if (app->window) {
     app->window->present();
@@ -63,20 +87,22 @@ void activate(GtkApplication* gtkApp, Application* app) {
       std::make_unique<HostWindow>(gtkApp, options, app->dispatcher, bindSaveBytes(services));
   services.window = app->window.get();
   bindCommands(app->dispatcher, services);
+  // The application outlives the web view, so the handler never sees a destroyed one.
+  g_signal_connect(app->window->view(), "load-changed", G_CALLBACK(onLoadChanged), app);
   app->window->load();
 }
 
 // Another start on the same data directory handed over a document: bring the window to the
-// front and let the page open it.
+// front and let the page open it, or keep it until the page can.
 void openHandedOver(GtkApplication* gtkApp, Application* app, const std::string& path) {
   if (!app->window) activate(gtkApp, app);
   app->window->present();
   if (!app->window->view()) return;
-  std::string detail = nlohmann::json(toValidUtf8(path)).dump();
-  std::string script =
-      "window.dispatchEvent(new CustomEvent('inkharbor:open-document', {detail: " + detail + "}))";
-  webkit_web_view_evaluate_javascript(app->window->view(), script.c_str(), -1, nullptr, nullptr,
-                                      nullptr, nullptr, nullptr);
+  if (app->pageLoaded) {
+    dispatchOpenDocument(app->window->view(), path);
+  } else {
+    app->handedOver.push_back(path);
+  }
 }
 
 // Ordinary starts share one instance per data directory. Automation runs are exempt: tests

@@ -537,6 +537,43 @@ function exitOf(child, timeout = 30000) {
   });
 }
 
+// A file manager opening two selected manuscripts starts the app twice at once: the second start
+// hands its file over while the first window's page is still loading.
+describe('two starts at once, each with a .writer file', () => {
+  let world;
+  let bus;
+  let first;
+  after(async () => {
+    first?.kill('SIGTERM');
+    if (first) await exitOf(first, 5000);
+    bus?.process.kill();
+  });
+
+  it('opens both files in the one window', async () => {
+    world = scratchWorld();
+    bus = await startSessionBus();
+    const env = {
+      ...process.env,
+      HOME: world.home,
+      INKHARBOR_WRITER_DIR: world.dataDir,
+      XDG_DATA_HOME: join(world.dataDir, 'xdg-data'),
+      XDG_CONFIG_HOME: join(world.dataDir, 'xdg-config'),
+      DBUS_SESSION_BUS_ADDRESS: bus.address,
+    };
+    const firstFile = join(world.documents, 'First.writer');
+    const secondFile = join(world.documents, 'Second.writer');
+    writeFileSync(firstFile, manuscriptOf(essay({ id: 'a', title: 'First', assessments: [] })));
+    writeFileSync(secondFile, manuscriptOf(essay({ id: 'b', title: 'Second', assessments: [] })));
+    first = spawn(executablePath, [firstFile], { env, stdio: 'ignore' });
+    await sleep(300);
+    const second = spawn(executablePath, [secondFile], { env, stdio: 'ignore' });
+    assert.equal(await exitOf(second), 0, 'the second start ends at once');
+    const library = await libraryWhen(world.dataDir, (l) => l.documents.length === 2, 20000);
+    assert.deepEqual(library.documents.map((d) => d.filePath).sort(), [firstFile, secondFile]);
+    assert.equal(visibleWindows().length, 1);
+  });
+});
+
 describe('a later start with a .writer file', () => {
   let world;
   let bus;
