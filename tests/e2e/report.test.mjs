@@ -465,6 +465,26 @@ describe('the report of a band result', () => {
     await press(s, '.legend-chip[data-type="grammar"]');
   });
 
+  it('selects a correction from the keyboard', async () => {
+    const s = session();
+    await press(s, '.issue-back');
+    await run(s, `document.querySelector('.mark[data-issue="3"]').focus(); return null`);
+    await s.pressChord(['\uE007']);
+    await s.waitFor(`return document.querySelector('.issue-detail[data-issue="3"]')`);
+    assert.deepEqual(await textsOf(s, '.issue-detail .issue-suggestion'), ['because']);
+    await press(s, '.issue-back');
+  });
+
+  it('glides to a section from its link', async () => {
+    const s = session();
+    await run(s, `document.querySelector('.report-scroll').scrollTop = 0; return null`);
+    await press(s, '.report-link[data-link="rewrites"]');
+    await s.waitFor(`
+      const scroller = document.querySelector('.report-scroll').getBoundingClientRect();
+      const section = document.querySelector('[data-section="rewrites"]').getBoundingClientRect();
+      return Math.abs(section.top - scroller.top - 16) < 4;`);
+  });
+
   it('shows the rewrite’s changed words and the history', async () => {
     const s = session();
     assert.deepEqual(await textsOf(s, '.rewrite-card .diff-del'), [
@@ -489,6 +509,12 @@ describe('the report of a band result', () => {
     assert.equal(await run(s, `return document.querySelector('[data-section="criteria"]')`), null);
     await sleep(SETTLE_MS);
     screenshot('report-en-quick');
+  });
+
+  it('goes back to the draft in the editor', async () => {
+    const s = session();
+    await press(s, '.report-top-bar .icon-btn');
+    await s.waitFor(`return !document.querySelector('.report-screen')`);
   });
 });
 
