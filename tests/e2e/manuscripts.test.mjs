@@ -245,8 +245,13 @@ describe('exporting through the real save dialog', () => {
     const { session } = app;
     await openExportDialog(session, 'parks');
     await run(session, `document.querySelector('[data-format="${format}"]').click(); return null`);
+    if (format === 'pdf') {
+      // The PDF maker arrives and lays out the essay before the save dialog shows.
+      await session.waitFor(`return document.querySelector('.export-row.busy .spinner')`);
+      await sleep(1500);
+      screenshot('manuscripts-export-busy');
+    }
     await focusDialog('Export a copy');
-    if (format === 'pdf-report') screenshot('manuscripts-export-busy');
     await keys('Return');
     const path = join(world.exportFolder, expectedName);
     const bytes = await fileWhen(path, (data) => data.length > 0);
