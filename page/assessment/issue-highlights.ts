@@ -11,6 +11,8 @@ import './issue-highlights.css';
 
 /** The pause after the last edit or library change before the highlights are placed again. */
 export const HIGHLIGHT_REFRESH_MS = 260;
+/** The performance measure of the last refresh, which the benchmarks read. */
+export const HIGHLIGHTS_MEASURE = 'writer:highlights';
 
 /**
  * The ranges of the assessment's open issues in the element, by issue type in issue order.
@@ -68,7 +70,12 @@ export function useIssueHighlights(
   useEffect(() => {
     if (!enabled || !highlightsSupported()) return undefined;
     let timer: ReturnType<typeof setTimeout> | undefined;
-    const refresh = () => refreshIssueHighlights(editor.current, docId);
+    const refresh = () => {
+      const started = performance.now();
+      refreshIssueHighlights(editor.current, docId);
+      performance.clearMeasures(HIGHLIGHTS_MEASURE);
+      performance.measure(HIGHLIGHTS_MEASURE, { start: started });
+    };
     const refreshSoon = () => {
       clearTimeout(timer);
       timer = setTimeout(refresh, HIGHLIGHT_REFRESH_MS);

@@ -20,6 +20,8 @@ export const FLUSH_DELAY_MS = 400;
 const EMPTY_PARAGRAPH = '<p><br></p>';
 const ACTIVE_CLASS = 'is-active';
 const EM_SPACE = '\u2003';
+/** The performance measure of the last recount, which the benchmarks read. */
+export const RECOUNT_MEASURE = 'writer:recount';
 
 /** An edit's kind: the input event's `inputType`, or the name of a toolbar command. */
 export type EditKind = string;
@@ -222,8 +224,12 @@ export class EditorSession {
     if (this.recountFrame !== null) cancelAnimationFrame(this.recountFrame);
     this.recountFrame = null;
     if (!this.surface) return;
+    const started = performance.now();
     const counts = countSurface(this.surface, this.activeBlock);
     editorCounts.set(counts);
+    // Only the latest measure is kept, so typing for hours stores nothing.
+    performance.clearMeasures(RECOUNT_MEASURE);
+    performance.measure(RECOUNT_MEASURE, { start: started });
     const target = getDocument(this.docId)?.target ?? 0;
     if (target > 0 && counts.words >= target && !this.targetReached) {
       this.targetReached = true;

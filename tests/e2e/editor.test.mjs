@@ -548,3 +548,55 @@ describe('writing in the editor', () => {
     rmSync(join(dataDir, LIBRARY), { recursive: true, force: true });
   });
 });
+
+describe('closing the window right after typing', () => {
+  // Each delay is tried this many times; the window closes this long after the last key.
+  const rounds = Number(process.env.EDITOR_CLOSE_ROUNDS ?? 20);
+  const delays = [0, 100, 250, 499];
+
+  async function typeThenClose(delay, round) {
+    const dataDir = scratchDir();
+    writeFileSync(
+      join(dataDir, LIBRARY),
+      libraryText([draft('typed', { content: '<p>Start</p>', words: 1, timerMinutes: 0 })]),
+    );
+    const app = await launchApp({ dataDir });
+    try {
+      const { session } = app;
+      await shellReady(session);
+      await openDraft(session, 'typed');
+      await run(
+        session,
+        `const text = document.querySelector('.editor-surface > p').firstChild;
+        document.querySelector('.editor-surface').focus();
+        getSelection().collapse(text, text.length);
+        return null`,
+      );
+      const token = ` w${delay}r${round}`;
+      await typeText(session, token);
+      if (delay > 0) await sleep(delay);
+      await run(
+        session,
+        `setTimeout(() => document.querySelector('.window-control.close').click()); return null`,
+      );
+      const deadline = Date.now() + 10000;
+      while (visibleWindows().length > 0 && Date.now() < deadline) await sleep(20);
+      const saved = readLibrary(dataDir)?.documents?.[0]?.content ?? '';
+      return { token, saved };
+    } finally {
+      await app.close();
+      rmSync(dataDir, { recursive: true, force: true });
+    }
+  }
+
+  for (const delay of delays) {
+    it(`keeps what was typed when the window closes ${delay} ms after the last key`, async () => {
+      const lost = [];
+      for (let round = 0; round < rounds; round += 1) {
+        const { token, saved } = await typeThenClose(delay, round);
+        if (!saved.includes(token.trim())) lost.push(`${token}: ${saved}`);
+      }
+      assert.deepEqual(lost, []);
+    });
+  }
+});
