@@ -17,7 +17,6 @@ const NAMED: Readonly<Record<string, string>> = {
 
 const ALPHANUMERIC = /[0-9A-Za-z]/;
 const NUMERIC = /^#(?:([0-9]+)|[xX]([0-9A-Fa-f]+));/;
-const NAMED_FORM = /^[0-9A-Za-z]+;/;
 
 // Numbers that the HTML parser replaces or remaps: zero, surrogates, values beyond Unicode and
 // the C1 controls, which it reads as Windows-1252.
@@ -38,10 +37,16 @@ function numericReference(source: string, amp: number): ScannedReference | null 
   return { text: String.fromCodePoint(code), end: amp + 1 + match[0].length };
 }
 
+const NAMED_ENTRIES = Object.entries(NAMED);
+
+// Each name ends in ";", so a name that starts the text after "&" is the whole reference: no
+// longer name can begin with it. The test runs on every "&" of a library, so it reads the
+// markup in place rather than slicing it for a regular expression.
 function namedReference(source: string, amp: number): ScannedReference | null {
-  const match = NAMED_FORM.exec(source.slice(amp + 1, amp + 8));
-  const text = match ? NAMED[match[0]] : undefined;
-  return text === undefined ? null : { text, end: amp + 1 + match![0].length };
+  for (const [name, text] of NAMED_ENTRIES) {
+    if (source.startsWith(name, amp + 1)) return { text, end: amp + 1 + name.length };
+  }
+  return null;
 }
 
 /**

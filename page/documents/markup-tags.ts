@@ -1,29 +1,58 @@
-/** A tag as the fast reader sees it: its lower-case name and where the markup goes on. */
-export interface ScannedTag {
-  readonly name: string;
-  readonly end: number;
-}
+/**
+ * Reads tags for the fast plain-text reader. It runs once per tag over whole libraries, so it
+ * keeps to plain loops over character codes: no callbacks, no record and no string per tag.
+ * A tag is answered by the code of its name (see `tagCode`); where the markup goes on after it
+ * is `tagEnd`.
+ */
 
-function isHtmlSpace(code: number): boolean {
-  // Tab, line feed, form feed and space; carriage returns are gone before reading starts.
-  return code === 9 || code === 10 || code === 12 || code === 32;
-}
-
+const TAB = 9;
+const LINE_FEED = 10;
+const FORM_FEED = 12;
+const SPACE = 32;
 const SLASH = 47;
 const EQUALS = 61;
 const GREATER = 62;
 const QUOTE = 34;
 const APOSTROPHE = 39;
 
-/** Where a run of characters for which `inside` holds ends. */
-function skip(source: string, from: number, inside: (code: number) => boolean): number {
-  let index = from;
-  while (index < source.length && inside(source.charCodeAt(index))) index += 1;
-  return index;
+function isHtmlSpace(code: number): boolean {
+  // Tab, line feed, form feed and space; carriage returns are gone before reading starts.
+  return code === TAB || code === LINE_FEED || code === FORM_FEED || code === SPACE;
 }
 
 function endsName(code: number): boolean {
   return isHtmlSpace(code) || code === SLASH || code === GREATER;
+}
+
+/** Where the markup goes on after the tag `scanTag` read last. */
+export let tagEnd = 0;
+
+/** The code of a name no element the reader knows can have. */
+export const UNKNOWN_TAG = 0;
+
+// Names are coded as numbers in base 37, a letter or digit a place, case folded. Ten places
+// stay below 2^53, which covers every name the reader knows ("blockquote" is the longest).
+const LONGEST_CODED_NAME = 10;
+
+function placeValue(code: number): number {
+  if (code >= 97 && code <= 122) return code - 96;
+  if (code >= 65 && code <= 90) return code - 64;
+  if (code >= 48 && code <= 57) return code - 48 + 27;
+  return -1;
+}
+
+/** The code of an element name, as `scanTag` answers it for a tag of that name. */
+export function tagCode(name: string): number {
+  let code = 0;
+  for (let index = 0; index < name.length; index += 1)
+    code = code * 37 + placeValue(name.charCodeAt(index));
+  return code;
+}
+
+function skipSpaces(source: string, from: number): number {
+  let index = from;
+  while (index < source.length && isHtmlSpace(source.charCodeAt(index))) index += 1;
+  return index;
 }
 
 /** Where an attribute value that starts at `from` ends, or -1 when the markup ends first. */
@@ -33,21 +62,36 @@ function skipValue(source: string, from: number): number {
     const close = source.indexOf(source[from], from + 1);
     return close === -1 ? -1 : close + 1;
   }
-  return skip(source, from, (next) => !isHtmlSpace(next) && next !== GREATER);
+  let index = from;
+  while (index < source.length) {
+    const next = source.charCodeAt(index);
+    if (isHtmlSpace(next) || next === GREATER) break;
+    index += 1;
+  }
+  return index;
 }
 
 /** Where the attributes of a tag end at its ">", or -1 when the markup ends inside the tag. */
 function skipAttributes(source: string, from: number): number {
   let index = from;
   for (;;) {
-    index = skip(source, index, (code) => isHtmlSpace(code) || code === SLASH);
+    while (index < source.length) {
+      const code = source.charCodeAt(index);
+      if (!isHtmlSpace(code) && code !== SLASH) break;
+      index += 1;
+    }
     if (index >= source.length) return -1;
     if (source.charCodeAt(index) === GREATER) return index + 1;
     // An attribute name may begin with "=", which then belongs to the name.
-    index = skip(source, index + 1, (code) => !endsName(code) && code !== EQUALS);
-    index = skip(source, index, isHtmlSpace);
+    index += 1;
+    while (index < source.length) {
+      const code = source.charCodeAt(index);
+      if (endsName(code) || code === EQUALS) break;
+      index += 1;
+    }
+    index = skipSpaces(source, index);
     if (source.charCodeAt(index) !== EQUALS) continue;
-    index = skip(source, index + 1, isHtmlSpace);
+    index = skipSpaces(source, index + 1);
     if (source.charCodeAt(index) === GREATER) return index + 1;
     if (index >= source.length) return -1;
     index = skipValue(source, index);
@@ -58,11 +102,27 @@ function skipAttributes(source: string, from: number): number {
 /**
  * Reads the tag whose name starts at `nameStart` (just after "<" or "</"), following the HTML
  * tokenizer: quoted attribute values may hold ">", and a "/" before ">" changes nothing for
- * the elements read here. Null when the markup ends inside the tag.
+ * the elements read here. Answers the code of the name (`UNKNOWN_TAG` for a name no known
+ * element has) and sets `tagEnd`; -1 when the markup ends inside the tag.
  */
-export function scanTag(source: string, nameStart: number): ScannedTag | null {
-  const nameEnd = skip(source, nameStart, (code) => !endsName(code));
-  const end = skipAttributes(source, nameEnd);
-  if (end === -1) return null;
-  return { name: source.slice(nameStart, nameEnd).toLowerCase(), end };
+export function scanTag(source: string, nameStart: number): number {
+  let nameEnd = nameStart;
+  let code = 0;
+  while (nameEnd < source.length) {
+    const character = source.charCodeAt(nameEnd);
+    if (endsName(character)) break;
+    const place = placeValue(character);
+    code =
+      place === -1 || (code === UNKNOWN_TAG && nameEnd > nameStart)
+        ? UNKNOWN_TAG
+        : code * 37 + place;
+    nameEnd += 1;
+  }
+  if (nameEnd - nameStart > LONGEST_CODED_NAME) code = UNKNOWN_TAG;
+  // Most tags the editor writes carry no attributes: "<p>", "</strong>".
+  const end =
+    source.charCodeAt(nameEnd) === GREATER ? nameEnd + 1 : skipAttributes(source, nameEnd);
+  if (end === -1) return -1;
+  tagEnd = end;
+  return code;
 }

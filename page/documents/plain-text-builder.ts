@@ -22,30 +22,37 @@ const NOT_WHITESPACE = /\S/;
  * disagree about the rules.
  */
 export class PlainTextBuilder {
-  private output = '';
+  // The pieces are joined once at the end: appending thousands of small pieces one by one to a
+  // string costs far more in the web view's engine than one join.
+  private readonly pieces: string[] = [];
   private pending = '';
 
   /** A text node; `insideBlock` tells whether any of its ancestors is a block element. */
   text(data: string, insideBlock: boolean): void {
-    const text = data.includes('\u00a0') ? data.replaceAll('\u00a0', ' ') : data;
-    if (text === '') return;
-    // Whitespace between blocks is the markup's own layout, not the writer's.
-    if (!insideBlock && !NOT_WHITESPACE.test(text)) return;
-    if (this.pending !== '' && this.output !== '') this.output += this.pending;
+    if (data === '') return;
+    // Whitespace between blocks is the markup's own layout, not the writer's. A no-break space
+    // counts as whitespace here as it does once it has become a space.
+    if (!insideBlock && !NOT_WHITESPACE.test(data)) return;
+    if (this.pending !== '' && this.pieces.length > 0) this.pieces.push(this.pending);
     this.pending = '';
-    this.output += text;
+    this.pieces.push(data);
   }
 
   lineBreak(): void {
-    if (this.output !== '' && this.pending === '') this.pending = LINE_BREAK;
+    if (this.pieces.length > 0 && this.pending === '') this.pending = LINE_BREAK;
   }
 
   /** The start or the end of a block element. */
   blockEdge(): void {
-    if (this.output !== '') this.pending = PARAGRAPH_BREAK;
+    if (this.pieces.length > 0) this.pending = PARAGRAPH_BREAK;
   }
 
+  /**
+   * The text, with no-break spaces as ordinary spaces. They are replaced once here rather than
+   * in every piece; trimming treats both alike, so the order of the two steps does not matter.
+   */
   finish(): string {
-    return this.output.trim();
+    const text = this.pieces.join('').trim();
+    return text.includes('\u00a0') ? text.replaceAll('\u00a0', ' ') : text;
   }
 }

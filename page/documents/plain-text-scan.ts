@@ -1,5 +1,5 @@
 import { scanReference } from './character-references';
-import { scanTag } from './markup-tags';
+import { scanTag, tagCode, tagEnd } from './markup-tags';
 import { PLAIN_TEXT_BLOCKS, PlainTextBuilder } from './plain-text-builder';
 
 // Inline elements whose only effect on plain text is that their children are read. The
@@ -38,13 +38,27 @@ const INLINE = new Set([
   'q',
 ]);
 
-const HEADINGS = new Set(['h1', 'h2', 'h3']);
+const HEADINGS = new Set(['h1', 'h2', 'h3'].map(tagCode));
+const P = tagCode('p');
+const A = tagCode('a');
+const LI = tagCode('li');
+const DIV = tagCode('div');
 
 const SLASH = 47;
 
 function isAsciiLetter(code: number): boolean {
   return (code >= 65 && code <= 90) || (code >= 97 && code <= 122);
 }
+
+// What a tag does to plain text, looked up once per tag.
+const BLOCK = 1;
+const INLINE_ELEMENT = 2;
+const LINE_BREAK = 3;
+const TAG_KINDS = new Map<number, number>([
+  ...[...PLAIN_TEXT_BLOCKS].map((name): [number, number] => [tagCode(name), BLOCK]),
+  ...[...INLINE].map((name): [number, number] => [tagCode(name), INLINE_ELEMENT]),
+  [tagCode('br'), LINE_BREAK],
+]);
 
 /**
  * The open elements while reading. Markup stays on the fast path only while the HTML parser
@@ -53,7 +67,8 @@ function isAsciiLetter(code: number): boolean {
  * markup to the full parser instead.
  */
 class OpenElements {
-  private readonly names: string[] = [];
+  // The open elements by the codes of their names.
+  private readonly names: number[] = [];
   private blocks = 0;
   private paragraphs = 0;
   private links = 0;
@@ -63,13 +78,13 @@ class OpenElements {
   }
 
   /** Opens an element; false when the parser would first close or repair something. */
-  open(name: string): boolean {
-    if (PLAIN_TEXT_BLOCKS.has(name)) {
+  open(name: number, isBlock: boolean): boolean {
+    if (isBlock) {
       if (this.paragraphs > 0 || this.closesListItem(name) || this.closesHeading(name))
         return false;
       this.blocks += 1;
-      if (name === 'p') this.paragraphs += 1;
-    } else if (name === 'a') {
+      if (name === P) this.paragraphs += 1;
+    } else if (name === A) {
       if (this.links > 0) return false;
       this.links += 1;
     }
@@ -78,42 +93,43 @@ class OpenElements {
   }
 
   /** Closes the current element; false when the end tag does not name it. */
-  close(name: string): boolean {
+  close(name: number, isBlock: boolean): boolean {
     if (this.names[this.names.length - 1] !== name) return false;
     this.names.pop();
-    if (PLAIN_TEXT_BLOCKS.has(name)) this.blocks -= 1;
-    if (name === 'p') this.paragraphs -= 1;
-    if (name === 'a') this.links -= 1;
+    if (isBlock) this.blocks -= 1;
+    if (name === P) this.paragraphs -= 1;
+    if (name === A) this.links -= 1;
     return true;
   }
 
   // A new list item closes an open one, unless a list or another block lies in between.
-  private closesListItem(name: string): boolean {
-    if (name !== 'li') return false;
+  private closesListItem(name: number): boolean {
+    if (name !== LI) return false;
     for (let index = this.names.length - 1; index >= 0; index -= 1) {
       const open = this.names[index];
-      if (open === 'li') return true;
-      if (PLAIN_TEXT_BLOCKS.has(open) && open !== 'div' && open !== 'p') return false;
+      if (open === LI) return true;
+      if (TAG_KINDS.get(open) === BLOCK && open !== DIV && open !== P) return false;
     }
     return false;
   }
 
   // A heading directly inside another heading closes it.
-  private closesHeading(name: string): boolean {
-    return HEADINGS.has(name) && HEADINGS.has(this.names[this.names.length - 1] ?? '');
+  private closesHeading(name: number): boolean {
+    return HEADINGS.has(name) && HEADINGS.has(this.names[this.names.length - 1] ?? 0);
   }
 }
 
 /** Applies one tag to the open elements and the text; false when the full parser must decide. */
-function applyTag(name: string, isEnd: boolean, open: OpenElements, builder: PlainTextBuilder) {
-  const isBlock = PLAIN_TEXT_BLOCKS.has(name);
-  if (!isBlock && !INLINE.has(name) && name !== 'br') return false;
-  if (name === 'br') {
+function applyTag(name: number, isEnd: boolean, open: OpenElements, builder: PlainTextBuilder) {
+  const kind = TAG_KINDS.get(name);
+  if (kind === undefined) return false;
+  if (kind === LINE_BREAK) {
     if (isEnd) return false;
     builder.lineBreak();
     return true;
   }
-  if (isEnd ? !open.close(name) : !open.open(name)) return false;
+  const isBlock = kind === BLOCK;
+  if (isEnd ? !open.close(name, isBlock) : !open.open(name, isBlock)) return false;
   if (isBlock) builder.blockEdge();
   return true;
 }
@@ -158,12 +174,12 @@ export function scanPlainText(markup: string): string | null {
       position = less + 1;
       continue;
     }
-    const tag = scanTag(source, nameStart);
-    if (!tag) return null;
+    const name = scanTag(source, nameStart);
+    if (name === -1) return null;
     builder.text(text, open.insideBlock);
     text = '';
-    if (!applyTag(tag.name, isEnd, open, builder)) return null;
-    position = tag.end;
+    if (!applyTag(name, isEnd, open, builder)) return null;
+    position = tagEnd;
     if (nextAmp !== -1 && nextAmp < position) nextAmp = source.indexOf('&', position);
   }
   builder.text(text, open.insideBlock);
