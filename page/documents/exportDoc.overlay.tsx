@@ -99,8 +99,10 @@ export default function ExportDialog({ value }: OverlayProps<DocumentOverlay>) {
   const working = useRef(false);
 
   // A document deleted while the dialog is open has nothing left to export.
+  const hadDocument = useRef(false);
   useEffect(() => {
-    if (!document && !working.current) close();
+    if (document) hadDocument.current = true;
+    else if (hadDocument.current && !working.current) close();
   }, [document]);
 
   const choose = async (format: ExportFormat) => {
