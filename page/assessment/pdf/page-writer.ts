@@ -27,6 +27,23 @@ export type TextOptions = Partial<ParagraphOptions>;
 const MARK_OPACITY = 0.16;
 const MARK_LINE_OPACITY = 0.85;
 
+function sameTextStyle(a: Piece, b: Piece): boolean {
+  return a.role === b.role && a.size === b.size && a.colour === b.colour && !a.sup === !b.sup;
+}
+
+// Neighbouring pieces set alike are drawn as one text: the font kit shapes every text it is
+// given from scratch, and a call per word made shaping most of the time a report takes. Widths
+// add up word by word, so the joined text lands exactly where the pieces would have.
+function sameStyleStretches(line: Line): Piece[][] {
+  const stretches: Piece[][] = [];
+  for (const piece of line) {
+    const last = stretches[stretches.length - 1];
+    if (last && sameTextStyle(last[0], piece)) last.push(piece);
+    else stretches.push([piece]);
+  }
+  return stretches;
+}
+
 /**
  * Lays content down the text column page after page. `y` is the cursor: the height where the
  * next block hangs from. No line is ever set below the column's lowest position; a line that
@@ -115,12 +132,15 @@ export class PageWriter {
   private setLine(line: Line, x: number, baseline: number): void {
     this.markLine(line, x, baseline);
     let at = x;
-    for (const piece of line) {
-      const rise = piece.sup ? piece.size * SUPERSCRIPT_RISE : 0;
-      const style = { role: piece.role, size: glyphSize(piece), colour: piece.colour };
-      if (!piece.space) this.draw(piece.text, style, at, baseline + rise);
-      if (piece.underline) this.underline(piece, at, baseline);
-      at += piece.width;
+    for (const stretch of sameStyleStretches(line)) {
+      const first = stretch[0];
+      const rise = first.sup ? first.size * SUPERSCRIPT_RISE : 0;
+      const style = { role: first.role, size: glyphSize(first), colour: first.colour };
+      this.draw(stretch.map((piece) => piece.text).join(''), style, at, baseline + rise);
+      for (const piece of stretch) {
+        if (piece.underline) this.underline(piece, at, baseline);
+        at += piece.width;
+      }
     }
   }
 
