@@ -16,6 +16,13 @@ describe('withoutEmptyStructureParagraphs', () => {
     ['<p data-hint="h"><br/></p><p>kept</p>', '<p>kept</p>'],
     ['<p data-hint="h">Written <br></p>', '<p data-hint="h">Written <br></p>'],
     ['<p><br></p>', '<p><br></p>'],
+    ['<p data-label="A" data-hint="a > b"><br></p>', ''],
+    ['<P DATA-HINT="h"><BR></P>', ''],
+    ['<p data-hinted="h"><br></p>', '<p data-hinted="h"><br></p>'],
+    [
+      '<p data-label="Body"><br></p><p data-hint="h">One</p>',
+      '<p data-label="Body"><br></p><p data-hint="h">One</p>',
+    ],
   ])('turns %s into %s', (markup, expected) => {
     expect(withoutEmptyStructureParagraphs(markup)).toBe(expected);
   });

@@ -36,13 +36,19 @@ const STYLE_RULES: readonly (readonly [string, string])[] = [
   ['footer', 'margin-top: 36px; color: #9a9186; font: 12px system-ui, sans-serif;'],
 ];
 
-// A paragraph of a structure that the writer never filled: it carries a hint and holds nothing
-// but the line break that keeps it open in the editor.
-const EMPTY_STRUCTURE_PARAGRAPH = /<p\b[^>]*\bdata-hint\b[^>]*>\s*<br\s*\/?>\s*<\/p>/gi;
+// A paragraph that holds nothing but a line break, with its attributes; quoted values may hold
+// ">" because the web view does not escape it inside attribute values.
+const EMPTY_PARAGRAPH = /<p\b((?:[^>"']|"[^"]*"|'[^']*')*)>\s*<br\s*\/?>\s*<\/p>/gi;
+const HINT_ATTRIBUTE = /(?:^|\s)data-hint(?=[\s=\/]|$)/i;
 
-/** The document's markup without the structure paragraphs that were left empty. */
+/**
+ * The document's markup without the structure paragraphs that were left empty: those that carry
+ * a hint and hold nothing but the line break that keeps them open in the editor.
+ */
 export function withoutEmptyStructureParagraphs(markup: string): string {
-  return markup.replace(EMPTY_STRUCTURE_PARAGRAPH, '');
+  return markup.replace(EMPTY_PARAGRAPH, (paragraph, attributes: string) =>
+    HINT_ATTRIBUTE.test(attributes) ? '' : paragraph,
+  );
 }
 
 function promptSection(prompt: string, m: Catalog): string {
