@@ -17,7 +17,9 @@ import { pauseTimer } from './timer';
 function show(fields: Partial<LibraryDocument> = {}): HTMLElement {
   libraryState.set({ ...emptyLibrary, documents: [testDocument(fields)] });
   const view = mount(<EditorScreen docId="doc-1" />);
-  act(() => vi.advanceTimersByTime(20));
+  act(() => {
+    vi.advanceTimersByTime(20);
+  });
   return view;
 }
 
@@ -95,12 +97,18 @@ describe('the editor screen', () => {
         field.dispatchEvent(new Event('input', { bubbles: true }));
       });
     typeNotes('idea');
-    act(() => vi.advanceTimersByTime(NOTES_DELAY_MS - 1));
+    act(() => {
+      vi.advanceTimersByTime(NOTES_DELAY_MS - 1);
+    });
     expect(getDocument('doc-1')!.notes).toBe('');
-    act(() => vi.advanceTimersByTime(1));
+    act(() => {
+      vi.advanceTimersByTime(1);
+    });
     expect(getDocument('doc-1')!.notes).toBe('idea');
     typeNotes('idea two');
-    act(() => field.dispatchEvent(new FocusEvent('blur')));
+    act(() => {
+      field.dispatchEvent(new FocusEvent('blur'));
+    });
     expect(getDocument('doc-1')!.notes).toBe('idea two');
   });
 
