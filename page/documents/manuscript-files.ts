@@ -37,8 +37,9 @@ export async function openManuscriptFile(): Promise<void> {
   const chosen = await settle(() =>
     hostBridge.openWriter({ title: exportDialog.openTitle, label: exportDialog.fileLabel }),
   );
-  if (chosen.ok && chosen.value === null) return;
-  const opened = chosen.ok ? putIntoLibrary(chosen.value!) : chosen;
+  if (!chosen.ok) return reportOpenFailure(chosen.error);
+  if (chosen.value === null) return;
+  const opened = putIntoLibrary(chosen.value);
   if (!opened.ok) return reportOpenFailure(opened.error);
   showToast(interpolate(messages().toasts.opened, { file: fileNameOf(opened.value.path) }));
 }
