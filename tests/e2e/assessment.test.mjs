@@ -1,0 +1,317 @@
+// Assessment in the real window against the practice centre: without a centre the dialog says
+// where to set one and goes there; with one, a draft is sent, the progress view follows it, and
+// the result is stored on the document and opened in the report. A centre that turns the first
+// submissions away makes the dialog wait for the connection; a request still queued when the app
+// closes is resumed at the next start and announced when ready.
+import assert from 'node:assert/strict';
+import { spawn } from 'node:child_process';
+import { existsSync, mkdirSync, readFileSync, writeFileSync } from 'node:fs';
+import { dirname, join } from 'node:path';
+import { after, before, describe, it } from 'node:test';
+import { executablePath, launchApp, scratchDir } from './harness/app.mjs';
+import { screenshot, screenshotDir } from './harness/screen.mjs';
+
+const sleep = (ms) => new Promise((resolve) => setTimeout(resolve, ms));
+const LIBRARY = 'writer-library.json';
+const SETTLE_MS = 1500;
+
+// The practice centre is built beside the app, or named by the environment.
+const centrePath =
+  process.env.INKHARBOR_CENTRE_EXE ?? join(dirname(executablePath), 'inkharbor-practice-centre');
+
+/** Starts the practice centre on a free port and resolves once it listens. */
+function startCentre(args = []) {
+  const child = spawn(centrePath, ['--port', '0', ...args], {
+    stdio: ['ignore', 'pipe', 'pipe'],
+  });
+  let output = '';
+  const port = new Promise((resolve, reject) => {
+    child.stdout.on('data', (chunk) => {
+      output += chunk;
+      const found = /http:\/\/127\.0\.0\.1:(\d+)\//.exec(output);
+      if (found) resolve(Number(found[1]));
+    });
+    child.stderr.on('data', (chunk) => (output += chunk));
+    child.once('exit', (code) => reject(new Error(`the centre stopped (${code}): ${output}`)));
+  });
+  return port.then((listening) => ({
+    address: `127.0.0.1:${listening}`,
+    async stop() {
+      if (child.exitCode !== null) return;
+      child.kill('SIGTERM');
+      await new Promise((done) => child.once('exit', done));
+    },
+  }));
+}
+
+const run = (session, body) => session.execute(body);
+
+// The web view's own picture, for screens reached right after a change: the window's picture on
+// the display trails the page by seconds on a busy machine.
+async function viewShot(session, name) {
+  mkdirSync(screenshotDir, { recursive: true });
+  writeFileSync(join(screenshotDir, `${name}.png`), await session.screenshotPng());
+}
+
+function shellReady(session) {
+  return session.waitFor(
+    `return document.querySelector('.sidebar') && !document.getElementById('splash') && !document.documentElement.classList.contains('splashing')`,
+  );
+}
+
+async function inEnglish(session) {
+  await shellReady(session);
+  await run(
+    session,
+    `document.querySelector('.language-option:nth-child(3)').click(); return null`,
+  );
+  await session.waitFor(`return document.documentElement.lang === 'en'`);
+}
+
+// Clicks the button inside `scope` whose text contains `text`, once there is one.
+function clickButton(session, text, scope = 'body') {
+  return session.waitFor(`
+    for (const root of document.querySelectorAll(${JSON.stringify(scope)})) {
+      const found = [...root.querySelectorAll('button')].find((b) => b.textContent.includes(${JSON.stringify(text)}) && !b.disabled);
+      if (found) { found.click(); return true; }
+    }
+    return false;`);
+}
+
+const textOf = (session, selector) =>
+  run(session, `return document.querySelector(${JSON.stringify(selector)})?.textContent ?? null`);
+
+function readLibrary(dataDir) {
+  const path = join(dataDir, LIBRARY);
+  if (!existsSync(path)) return null;
+  try {
+    return JSON.parse(readFileSync(path, 'utf8'));
+  } catch {
+    return null;
+  }
+}
+
+async function libraryWhen(dataDir, check, timeout = 15000) {
+  const deadline = Date.now() + timeout;
+  for (;;) {
+    const library = readLibrary(dataDir);
+    if (library && check(library)) return library;
+    if (Date.now() > deadline)
+      throw new Error(`the library never matched: ${JSON.stringify(library)}`);
+    await sleep(50);
+  }
+}
+
+const HOME = 1;
+const SETTINGS = 4;
+
+/** Moves to a screen with the sidebar, by the item's place in it, leaving the editor first. */
+async function goTo(session, item) {
+  await session.waitFor(`
+    const item = document.querySelector('.nav-item:nth-child(${item})');
+    if (item) item.click();
+    else document.querySelector('.editor-home')?.click();
+    return Boolean(item);`);
+}
+
+/** Adds the example essay, which opens in the editor. */
+async function exampleEssay(session) {
+  await clickButton(session, 'Open an example essay', '.welcome-card');
+  await session.waitFor(`return document.querySelector('.editor-assess')`);
+}
+
+/** Opens the assessment dialog with the editor's Assess button. */
+async function assessFromEditor(session) {
+  await session.waitFor(`
+    const button = document.querySelector('.editor-assess');
+    if (button) button.click();
+    return Boolean(button);`);
+  await session.waitFor(`return document.querySelector('.assess-dialog .assess-start')`);
+}
+
+/** Opens the assessment dialog from home's continue card, which opens the editor beneath it. */
+async function assessFromHome(session) {
+  await goTo(session, HOME);
+  await clickButton(session, 'Assess', '.continue-card');
+  await session.waitFor(`return document.querySelector('.assess-dialog .assess-start')`);
+}
+
+async function setCentreAddress(session, address) {
+  await session.waitFor(`return document.getElementById('settings-centre')`);
+  await session.sendKeys(await session.find('#settings-centre'), address);
+  await session.waitFor(
+    `return document.querySelector('.centre-meaning')?.textContent.includes('http://${address}/api/v1/')`,
+  );
+}
+
+describe('assessing a draft', () => {
+  let app;
+  let centre;
+  before(async () => {
+    centre = await startCentre(['--queued-ms', '1500', '--running-ms', '4000']);
+    app = await launchApp();
+    await inEnglish(app.session);
+    await exampleEssay(app.session);
+  });
+  after(async () => {
+    await app?.close();
+    await centre?.stop();
+  });
+
+  it('without a centre fails with where to set one, and goes there', async () => {
+    const { session } = app;
+    await assessFromHome(session);
+    await sleep(SETTLE_MS);
+    screenshot('assess-selection');
+    await clickButton(session, 'Assess', '.assess-foot');
+    await session.waitFor(`return document.querySelector('.assess-failure')`);
+    assert.equal(
+      await textOf(session, '.assess-failure p'),
+      'The assessment did not finish. No centre is set up yet. Add your centre’s address in Settings, under AI feedback.',
+    );
+    assert.equal(await textOf(session, '.assess-start'), 'Try again');
+    await sleep(SETTLE_MS);
+    screenshot('assess-no-centre');
+    await clickButton(session, 'Set the centre address', '.assess-failure');
+    await session.waitFor(
+      `return !document.querySelector('.assess-dialog') && document.getElementById('settings-centre')`,
+    );
+    await setCentreAddress(session, centre.address);
+  });
+
+  it('sends the draft, follows it in the progress view and stores the result', async () => {
+    const { session, dataDir } = app;
+    const before = await libraryWhen(dataDir, (library) => library.documents?.length === 1);
+    const { updatedAt } = before.documents[0];
+    await assessFromHome(session);
+    assert.equal(await run(session, `return !!document.querySelector('.assess-failure')`), false);
+    await clickButton(session, 'Assess', '.assess-foot');
+    await session.waitFor(`return document.querySelector('.assess-progress')`);
+    const lines = new Set();
+    const deadline = Date.now() + 30000;
+    let shot = false;
+    while (Date.now() < deadline) {
+      const line = await textOf(session, '.assess-status');
+      if (line === null) break;
+      lines.add(line);
+      if (!shot && /Following|Weighing|Checking how/.test(line)) {
+        shot = true;
+        screenshot('assess-progress');
+      }
+      await sleep(100);
+    }
+    assert.ok(
+      [...lines].some((line) => /queue/.test(line)),
+      `the queue was shown: ${[...lines]}`,
+    );
+    assert.ok(
+      lines.has('Reading the question and your answer') || lines.size > 1,
+      [...lines].join(' | '),
+    );
+    // The dialog opens the report itself when the job finishes in front of the writer.
+    await session.waitFor(
+      `return document.querySelector('.report-screen') && !document.querySelector('.assess-dialog, .assess-progress')`,
+      { timeout: 15000 },
+    );
+    const library = await libraryWhen(
+      dataDir,
+      (stored) => stored.documents[0].assessments.length === 1,
+    );
+    const [document] = library.documents;
+    assert.equal(document.pending, null);
+    assert.equal(document.updatedAt, updatedAt, 'assessing is not an edit');
+    const [stored] = document.assessments;
+    assert.equal(stored.mode, 'full');
+    assert.equal(stored.exam, 'ielts_academic');
+    assert.equal(stored.task, 'task2');
+    assert.ok(stored.id && stored.clientRef && stored.text.length > 100);
+    assert.equal(typeof stored.result.overall.score, 'number');
+    await sleep(SETTLE_MS);
+    await viewShot(session, 'assess-report');
+  });
+});
+
+describe('a centre that turns the first submissions away', () => {
+  let app;
+  let centre;
+  before(async () => {
+    centre = await startCentre(['--reject-first', '3', '--queued-ms', '1500']);
+    app = await launchApp();
+    await inEnglish(app.session);
+    await exampleEssay(app.session);
+  });
+  after(async () => {
+    await app?.close();
+    await centre?.stop();
+  });
+
+  it('shows "Waiting for the connection…", then the queue', async () => {
+    const { session } = app;
+    await goTo(session, SETTINGS);
+    await setCentreAddress(session, centre.address);
+    await assessFromHome(session);
+    await clickButton(session, 'Assess', '.assess-foot');
+    await session.waitFor(
+      `return document.querySelector('.assess-status')?.textContent === 'Waiting for the connection…'`,
+    );
+    await sleep(SETTLE_MS);
+    screenshot('assess-waiting');
+    // Three refusals cost 2 + 4 + 6 seconds of waiting before the fourth submission is taken.
+    await session.waitFor(
+      `return /queue/.test(document.querySelector('.assess-status')?.textContent ?? '')`,
+      { timeout: 20000 },
+    );
+  });
+});
+
+describe('a request queued when the app closes', () => {
+  let centre;
+  let dataDir;
+  const apps = [];
+  before(async () => {
+    centre = await startCentre(['--queued-ms', '12000', '--running-ms', '1000']);
+    dataDir = scratchDir();
+  });
+  after(async () => {
+    for (const app of apps) await app.close();
+    await centre?.stop();
+  });
+
+  it('is resumed in the background at the next start and announced when ready', async () => {
+    const first = await launchApp({ dataDir });
+    apps.push(first);
+    await inEnglish(first.session);
+    await exampleEssay(first.session);
+    await goTo(first.session, SETTINGS);
+    await setCentreAddress(first.session, centre.address);
+    await assessFromHome(first.session);
+    await clickButton(first.session, 'Assess', '.assess-foot');
+    await first.session.waitFor(
+      `return /queue/.test(document.querySelector('.assess-status')?.textContent ?? '')`,
+    );
+    // The accepted request, with the centre's id, reaches the library file before the app closes.
+    await libraryWhen(dataDir, (library) => Boolean(library.documents?.[0]?.pending?.id));
+    await first.close();
+    apps.pop();
+
+    const second = await launchApp({ dataDir });
+    apps.push(second);
+    await shellReady(second.session);
+    await second.session.waitFor(
+      `return [...document.querySelectorAll('.toast')].some((t) => /Your assessment is ready|Baholash tayyor|Оценка готова/.test(t.textContent))`,
+      { timeout: 30000 },
+    );
+    await viewShot(second.session, 'assess-ready-toast');
+    const library = await libraryWhen(
+      dataDir,
+      (stored) => stored.documents[0].assessments.length === 1,
+    );
+    assert.equal(library.documents[0].pending, null);
+    // The toast's action opens the report.
+    await second.session.waitFor(`
+      const button = document.querySelector('.toast button');
+      if (button) button.click();
+      return Boolean(button);`);
+    await second.session.waitFor(`return document.querySelector('.report-screen')`);
+  });
+});
