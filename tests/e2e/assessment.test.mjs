@@ -315,3 +315,52 @@ describe('a request queued when the app closes', () => {
     await second.session.waitFor(`return document.querySelector('.report-screen')`);
   });
 });
+
+describe('an assessment the centre cannot finish', () => {
+  let app;
+  let centre;
+  before(async () => {
+    centre = await startCentre([
+      '--fail-without-code',
+      '--queued-ms',
+      '500',
+      '--running-ms',
+      '500',
+    ]);
+    app = await launchApp();
+    await inEnglish(app.session);
+    // The dark theme, so both themes of the dialog are seen.
+    await run(app.session, `document.querySelector('.theme-toggle').click(); return null`);
+    await app.session.waitFor(`return document.documentElement.dataset.theme === 'dark'`);
+    await exampleEssay(app.session);
+  });
+  after(async () => {
+    await app?.close();
+    await centre?.stop();
+  });
+
+  it('shows its message and offers to try again, keeping the draft', async () => {
+    const { session, dataDir } = app;
+    await goTo(session, SETTINGS);
+    await setCentreAddress(session, centre.address);
+    await assessFromHome(session);
+    await clickButton(session, 'Quick check', '.assess-modes');
+    await clickButton(session, 'Assess', '.assess-foot');
+    await session.waitFor(`return document.querySelector('.assess-progress')`);
+    await session.waitFor(`return document.querySelector('.assess-failure')`, { timeout: 15000 });
+    assert.equal(
+      await textOf(session, '.assess-failure p'),
+      'The assessment did not finish. The assessment didn’t finish. Your draft is safe — try again in a minute.',
+    );
+    assert.equal(await textOf(session, '.assess-start'), 'Try again');
+    assert.equal(
+      await textOf(session, '.assess-mode[aria-pressed="true"] .assess-mode-name'),
+      'Quick check',
+    );
+    await sleep(2 * SETTLE_MS);
+    screenshot('assess-failed-dark');
+    const library = await libraryWhen(dataDir, (stored) => stored.documents?.[0]?.pending === null);
+    assert.equal(library.documents[0].assessments.length, 0);
+    assert.ok(library.documents[0].words > 200, 'the draft keeps its text');
+  });
+});
