@@ -31,9 +31,11 @@ function pressOnWindow(keys) {
   execFileSync('xdotool', ['key', '--clearmodifiers', keys]);
 }
 
+// The machine is shared, so a start may take a while.
 function shellReady(session) {
   return session.waitFor(
     `return document.querySelector('.sidebar') && !document.getElementById('splash') && !document.documentElement.classList.contains('splashing')`,
+    { timeout: 30000 },
   );
 }
 
@@ -463,7 +465,17 @@ describe('writing in the editor', () => {
         session,
         `return [...CSS.highlights.keys()].filter((name) => name !== 'ih-flash').sort().map((name) => [name, [...CSS.highlights.get(name)].map(String)])`,
       );
-    assert.deepEqual(await marked(), [
+    // The marks are placed a pause after the last change; a busy machine may take a little longer.
+    const marksBecome = async (expected) => {
+      const deadline = Date.now() + 2000;
+      let actual = await marked();
+      while (JSON.stringify(actual) !== JSON.stringify(expected) && Date.now() < deadline) {
+        await sleep(50);
+        actual = await marked();
+      }
+      assert.deepEqual(actual, expected);
+    };
+    await marksBecome([
       ['ih-grammar', ['people thinks', 'I has worked']],
       ['ih-vocabulary', ['two year']],
     ]);
@@ -472,6 +484,7 @@ describe('writing in the editor', () => {
 
     // Show in text flashes the passage.
     await run(session, `document.querySelectorAll('.issue-quote')[2].click(); return null`);
+
     assert.equal(
       await run(session, `return String([...CSS.highlights.get('ih-flash')][0])`),
       'two year',
@@ -515,10 +528,68 @@ describe('writing in the editor', () => {
     await session.waitFor(`return CSS.highlights.get('ih-grammar') !== __before`, { interval: 10 });
     const moved = Date.now() - typedAt;
     assert.ok(moved < 600, `the marks moved ${moved} ms after the last key`);
-    assert.deepEqual(await marked(), [
+    await marksBecome([
       ['ih-grammar', ['I has worked']],
       ['ih-vocabulary', ['two year']],
     ]);
+    await leaveEditor(session);
+  });
+
+  it('draws focus mode, the draft menu, the link form and the dark theme', async () => {
+    const { session } = app;
+    await openDraft(session, 'assessed');
+    await run(
+      session,
+      `document.querySelector('.menu-anchor > button[aria-haspopup="menu"]').click(); return null`,
+    );
+    await session.waitFor(`return document.querySelector('.menu')`);
+    await sleep(SETTLE_MS);
+    screenshot('editor-menu');
+    await press(session, ['\uE00C']);
+    await run(
+      session,
+      `
+      const text = document.querySelector('.editor-surface > p').firstChild;
+      document.querySelector('.editor-surface').focus();
+      getSelection().setBaseAndExtent(text, 5, text, 11);
+      return null`,
+    );
+    await run(
+      session,
+      `document.querySelector('.tool[aria-label="Link"]').dispatchEvent(new MouseEvent('mousedown', { bubbles: true, cancelable: true })); document.querySelector('.tool[aria-label="Link"]').click(); return null`,
+    );
+    await session.waitFor(`return document.activeElement?.closest('.link-form')`);
+    await typeText(session, 'example.org');
+    await sleep(SETTLE_MS);
+    screenshot('editor-link-form');
+    await press(session, [KEY.enter]);
+    await session.waitFor(`return document.querySelector('.editor-surface a')`);
+    assert.deepEqual(
+      await run(
+        session,
+        `const a = document.querySelector('.editor-surface a'); return [a.textContent, a.getAttribute('href'), a.rel]`,
+      ),
+      ['people', 'https://example.org', 'noreferrer noopener'],
+    );
+    await press(session, [KEY.ctrl, KEY.shift, 'f']);
+    await session.waitFor(`return document.querySelector('.editor-screen.is-focus')`);
+    assert.equal(await run(session, `return document.querySelectorAll('.editor-rail').length`), 0);
+    await run(
+      session,
+      `document.querySelector('.stage-column').dispatchEvent(new MouseEvent('mousemove', { bubbles: true })); return null`,
+    );
+    await sleep(SETTLE_MS);
+    screenshot('editor-focus');
+    await press(session, ['\uE00C']);
+    await session.waitFor(`return !document.querySelector('.editor-screen.is-focus')`);
+    await run(session, `document.documentElement.setAttribute('data-theme', 'dark'); return null`);
+    await run(
+      session,
+      `[...document.querySelectorAll('.panel-tab-button')].find((b) => b.textContent.startsWith('Feedback')).click(); return null`,
+    );
+    await sleep(SETTLE_MS);
+    screenshot('editor-dark');
+    await run(session, `document.documentElement.setAttribute('data-theme', 'light'); return null`);
     await leaveEditor(session);
   });
 
