@@ -2,12 +2,14 @@
 // knob, the criteria and the essay with every correction marked; a selected correction applied
 // to the draft reaches the library file, a passage that is gone is said to be gone, another
 // assessment opens from the history, and a CEFR result lights its segments. Every section is
-// photographed in Uzbek and in English.
+// photographed in Uzbek and in English. A report whose draft was deleted before its ready toast
+// was pressed says that it is not found, and leads home.
 import assert from 'node:assert/strict';
+import { spawn } from 'node:child_process';
 import { existsSync, readFileSync, writeFileSync } from 'node:fs';
-import { join } from 'node:path';
+import { dirname, join } from 'node:path';
 import { after, before, describe, it } from 'node:test';
-import { launchApp, scratchDir } from './harness/app.mjs';
+import { executablePath, launchApp, scratchDir } from './harness/app.mjs';
 import { screenshot } from './harness/screen.mjs';
 
 const sleep = (ms) => new Promise((resolve) => setTimeout(resolve, ms));
@@ -359,13 +361,12 @@ describe('the report of a band result', () => {
       'Lexical resource7.0 / 9',
       'Grammatical range and accuracy5.5 / 9',
     ]);
-    const fills = await run(
-      s,
-      `return [...document.querySelectorAll('.criterion-card:first-child .band-cell-fill')].map((cell) => cell.getBoundingClientRect().width / cell.parentElement.getBoundingClientRect().width)`,
-    );
-    assert.deepEqual(
-      fills.map((fill) => Math.round(fill * 10) / 10),
-      [1, 1, 1, 1, 1, 1, 0.5, 0, 0],
+    // The cells fill one after another; the last has settled well within two seconds.
+    await s.waitFor(
+      `return [...document.querySelectorAll('.criterion-card:first-child .band-cell-fill')]
+        .map((cell) => Math.round((cell.getBoundingClientRect().width / cell.parentElement.getBoundingClientRect().width) * 10) / 10)
+        .join() === '1,1,1,1,1,1,0.5,0,0'`,
+      { timeout: 5000 },
     );
   });
 
@@ -576,5 +577,97 @@ describe('the report in Uzbek', () => {
     ]);
     await press(s, '.essay-text .mark[data-issue="2"]');
     await photographSections(s, 'uz');
+  });
+});
+
+// The practice centre is built beside the app, or named by the environment.
+const centrePath =
+  process.env.INKHARBOR_CENTRE_EXE ?? join(dirname(executablePath), 'inkharbor-practice-centre');
+
+/** Starts the practice centre on a free port and resolves once it listens. */
+function startCentre(args = []) {
+  const child = spawn(centrePath, ['--port', '0', ...args], { stdio: ['ignore', 'pipe', 'pipe'] });
+  let output = '';
+  const port = new Promise((resolve, reject) => {
+    child.stdout.on('data', (chunk) => {
+      output += chunk;
+      const found = /http:\/\/127\.0\.0\.1:(\d+)\//.exec(output);
+      if (found) resolve(Number(found[1]));
+    });
+    child.stderr.on('data', (chunk) => (output += chunk));
+    child.once('exit', (code) => reject(new Error(`the centre stopped (${code}): ${output}`)));
+  });
+  return port.then((listening) => ({
+    address: `127.0.0.1:${listening}`,
+    async stop() {
+      if (child.exitCode !== null) return;
+      child.kill('SIGTERM');
+      await new Promise((done) => child.once('exit', done));
+    },
+  }));
+}
+
+// Clicks the enabled button inside `scope` whose text contains `text`, once there is one.
+function clickButton(session, text, scope = 'body') {
+  return session.waitFor(`
+    for (const root of document.querySelectorAll(${JSON.stringify(scope)})) {
+      const found = [...root.querySelectorAll('button')].find((b) => b.textContent.includes(${JSON.stringify(text)}) && !b.disabled);
+      if (found) { found.click(); return true; }
+    }
+    return false;`);
+}
+
+describe('a report whose draft is gone', () => {
+  let app;
+  let centre;
+  before(async () => {
+    centre = await startCentre(['--queued-ms', '1500', '--running-ms', '1500']);
+    app = await launchApp();
+    await inLanguage(app.session, 3);
+    await app.session.waitFor(`return document.documentElement.lang === 'en'`);
+  });
+  after(async () => {
+    await app?.close();
+    await centre?.stop();
+  });
+
+  it('says “Report not found” and leads home', async () => {
+    const s = app.session;
+    await press(s, '.nav-item:nth-child(4)');
+    await s.waitFor(`return document.getElementById('settings-centre')`);
+    await s.sendKeys(await s.find('#settings-centre'), centre.address);
+    await s.waitFor(
+      `return document.querySelector('.centre-meaning')?.textContent.includes('http://${centre.address}/api/v1/')`,
+    );
+    await press(s, '.nav-item:nth-child(1)');
+    await clickButton(s, 'Open an example essay', '.welcome-card');
+    await press(s, '.editor-assess');
+    await clickButton(s, 'Assess', '.assess-foot');
+    await press(s, '.assess-keep-writing');
+    await press(s, '.editor-home');
+    await press(s, '.nav-item:nth-child(2)');
+
+    // The writer deletes the draft while its ready toast is still up, then presses Open.
+    await s.waitFor(
+      `return [...document.querySelectorAll('.toast')].some((t) => t.textContent.includes('Your assessment is ready'))`,
+      { timeout: 20000 },
+    );
+    await press(s, '.draft-row .menu-anchor > button');
+    await clickButton(s, 'Delete', '.draft-row .menu');
+    await s.waitFor(`return !document.querySelector('.draft-row')`);
+    await s.execute(`
+      const ready = [...document.querySelectorAll('.toast')].find((t) => t.textContent.includes('Your assessment is ready'));
+      ready.querySelector('.toast-action').click();
+      return null;`);
+
+    await s.waitFor(`return document.querySelector('.report-not-found')`);
+    assert.deepEqual(await textsOf(s, '.report-not-found h1'), ['Report not found']);
+    assert.equal(await run(s, `return document.querySelector('.report-hero')`), null);
+    await sleep(SETTLE_MS);
+    screenshot('report-en-not-found');
+    await press(s, '.report-not-found button');
+    await s.waitFor(
+      `return document.querySelector('.sidebar') && !document.querySelector('.report-screen')`,
+    );
   });
 });
