@@ -618,6 +618,33 @@ describe('writing in the editor', () => {
     screenshot('editor-not-saved');
     rmSync(join(dataDir, LIBRARY), { recursive: true, force: true });
   });
+
+  it('writes the text at once when the window is hidden', async () => {
+    const { session } = app;
+    await openDraft(session, 'short');
+    await run(
+      session,
+      `const text = document.querySelector('.editor-surface > p').firstChild;
+      document.querySelector('.editor-surface').focus();
+      getSelection().collapse(text, text.length);
+      document.addEventListener('keydown', () => (window.__lastKeyAt = Date.now()));
+      return null`,
+    );
+    await typeText(session, ' hidden');
+    await session.executeAsync(`return await __inkharborHost.windowOp('minimize')`);
+    const deadline = Date.now() + 5000;
+    let saved = readLibrary(dataDir);
+    while (!JSON.stringify(saved ?? '').includes('hidden') && Date.now() < deadline) {
+      await sleep(20);
+      saved = readLibrary(dataDir);
+    }
+    const lastKeyAt = await run(session, `return __lastKeyAt`);
+    const started = Date.parse(saved.savedAt) - lastKeyAt;
+    assert.match(saved.documents.find((d) => d.id === 'short').content, /hidden/);
+    // Typing alone would write the library no sooner than the pause in typing and the autosave's
+    // own pause after it.
+    assert.ok(started < 900, `the save began ${started} ms after the last key`);
+  });
 });
 
 describe('closing the window right after typing', () => {
