@@ -238,6 +238,15 @@ describe('the job loop', () => {
     expect(lastFinishedAssessment.get()).toBeNull();
   });
 
+  it('ends when the centre accepts a request without an id, rather than sending it forever', async () => {
+    service.submit = [{ status: 202, body: { data: { status: 'queued' } } }];
+    startAssessment('d1', choice);
+    await vi.advanceTimersByTimeAsync(10_000);
+    expect(submits()).toBe(1);
+    expect(jobOf('d1')).toMatchObject({ phase: 'failed', error: { code: 'server_error' } });
+    expect(getDocument('d1')!.pending).toBeNull();
+  });
+
   it('fails at once, clearly, without a centre', async () => {
     updatePrefs({ centreAddress: '' });
     startAssessment('d1', choice);
