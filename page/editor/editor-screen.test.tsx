@@ -10,6 +10,7 @@ import { dispatchFlush } from '../shell/flush-event';
 import { closedOverlays, overlays, setOverlays } from '../shell/overlays';
 import { click, mount, pressKey, unmountAll } from '../ui/test-support';
 import { act } from 'preact/test-utils';
+import { assessmentJobs, updateJob } from '../assessment/assessment-jobs';
 import EditorScreen from './editor.screen';
 import { NOTES_DELAY_MS } from './notes-tab';
 import { pauseTimer } from './timer';
@@ -45,6 +46,7 @@ afterEach(() => {
   pauseTimer();
   vi.useRealTimers();
   libraryState.set(emptyLibrary);
+  assessmentJobs.set({});
 });
 
 describe('the editor screen', () => {
@@ -157,6 +159,21 @@ describe('the editor screen', () => {
     typeInto('One two three');
     act(() => setOverlays({ assess: { docId: 'doc-1' } }));
     expect(getDocument('doc-1')).toMatchObject({ content: '<p>One two three</p>', words: 3 });
+    expect(overlays.get().assess).toEqual({ docId: 'doc-1' });
+  });
+
+  it('shows the document’s assessment under way on the Assess button, and opens the dialog', () => {
+    const view = show();
+    const assess = () => view.querySelector<HTMLButtonElement>('.editor-assess')!;
+    expect([assess().textContent, assess().title]).toEqual(['Assess', 'Assess (Ctrl+Enter)']);
+    act(() => updateJob('doc-1', { phase: 'queued' }));
+    expect([assess().textContent, assess().querySelector('.spinner') !== null]).toEqual([
+      'Assessing…',
+      true,
+    ]);
+    act(() => updateJob('doc-1', { phase: 'failed' }));
+    expect(assess().textContent).toBe('Assess');
+    click(assess());
     expect(overlays.get().assess).toEqual({ docId: 'doc-1' });
   });
 });
