@@ -3,10 +3,11 @@
 // to the draft reaches the library file, a passage that is gone is said to be gone, another
 // assessment opens from the history, and a CEFR result lights its segments. Every section is
 // photographed in Uzbek and in English. A report whose draft was deleted before its ready toast
-// was pressed says that it is not found, and leads home.
+// was pressed says that it is not found, and leads home. "PDF report" saves the report through
+// the real save dialog.
 import assert from 'node:assert/strict';
-import { spawn } from 'node:child_process';
-import { existsSync, readFileSync, writeFileSync } from 'node:fs';
+import { execFileSync, spawn } from 'node:child_process';
+import { existsSync, mkdirSync, readFileSync, writeFileSync } from 'node:fs';
 import { dirname, join } from 'node:path';
 import { after, before, describe, it } from 'node:test';
 import { executablePath, launchApp, scratchDir } from './harness/app.mjs';
@@ -669,5 +670,71 @@ describe('a report whose draft is gone', () => {
     await s.waitFor(
       `return document.querySelector('.sidebar') && !document.querySelector('.report-screen')`,
     );
+  });
+});
+
+// Runs xdotool and answers its output.
+function xdotool(...args) {
+  return execFileSync('xdotool', args, { encoding: 'utf8', stdio: ['ignore', 'pipe', 'ignore'] });
+}
+
+async function fileWhen(path, timeout = 20000) {
+  const deadline = Date.now() + timeout;
+  for (;;) {
+    if (existsSync(path) && readFileSync(path).length > 0) return readFileSync(path);
+    if (Date.now() > deadline) throw new Error(`${path} never appeared`);
+    await sleep(100);
+  }
+}
+
+describe('the PDF report', () => {
+  let app;
+  let exportFolder;
+  before(async () => {
+    const dataDir = scratchDir();
+    // A home of its own whose Documents folder is where the save dialog starts.
+    const home = join(dataDir, 'home');
+    mkdirSync(join(home, 'Documents'), { recursive: true });
+    const config = join(dataDir, 'xdg-config');
+    mkdirSync(config, { recursive: true });
+    writeFileSync(join(config, 'user-dirs.dirs'), 'XDG_DOCUMENTS_DIR="$HOME/Documents"\n');
+    exportFolder = join(home, 'Documents', 'Inkharbor Writer');
+    writeFileSync(join(dataDir, LIBRARY), JSON.stringify(storedLibrary()));
+    app = await launchApp({ dataDir, env: { HOME: home } });
+    await inLanguage(app.session, 3);
+    await app.session.waitFor(`return document.documentElement.lang === 'en'`);
+    await openReportFromDrafts(app.session, 'essay');
+  });
+  after(async () => app?.close());
+
+  it('is saved through the save dialog, the button busy meanwhile', async () => {
+    const s = app.session;
+    await press(s, '.report-top-bar .btn.secondary');
+    await s.waitFor(`
+      const button = document.querySelector('.report-top-bar .btn.secondary');
+      return button.disabled && button.querySelector('.spinner');`);
+    xdotool(
+      'search',
+      '--sync',
+      '--onlyvisible',
+      '--name',
+      '^Export a copy$',
+      'windowfocus',
+      '--sync',
+    );
+    await sleep(700);
+    xdotool('key', 'Return');
+    const bytes = await fileWhen(join(exportFolder, 'Working from home — Writing assessment.pdf'));
+    assert.equal(bytes.subarray(0, 5).toString(), '%PDF-');
+    const text = execFileSync(
+      'pdftotext',
+      ['-layout', join(exportFolder, 'Working from home — Writing assessment.pdf'), '-'],
+      {
+        encoding: 'utf8',
+      },
+    );
+    assert.match(text, /Working from home/);
+    assert.match(text, /Competent user/);
+    await s.waitFor(`return !document.querySelector('.report-top-bar .btn.secondary').disabled`);
   });
 });
