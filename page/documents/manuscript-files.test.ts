@@ -145,6 +145,17 @@ describe('opening the path given at start', () => {
     expect(toastTexts()).toEqual([]);
   });
 
+  it('keeps the open-failed toast until the splash is gone, so it is seen', async () => {
+    vi.spyOn(hostBridge, 'readWriter').mockRejectedValue('No such file or directory');
+    document.documentElement.classList.add('splashing');
+    const opening = openManuscriptPath(PATH);
+    await vi.advanceTimersByTimeAsync(1_000);
+    expect(toastTexts()).toEqual([]);
+    document.documentElement.classList.remove('splashing');
+    await opening;
+    expect(toastTexts()).toEqual(['error: That file isn’t a Inkharbor Writer manuscript.']);
+  });
+
   it('shows the open-failed toast when the file cannot be read', async () => {
     vi.spyOn(hostBridge, 'readWriter').mockRejectedValue('No such file or directory');
     await openManuscriptPath(PATH);

@@ -4,6 +4,7 @@ import { interpolate } from '../i18n/interpolate';
 import { dispatchFlush } from '../shell/flush-event';
 import { navigate } from '../shell/route';
 import { showToast } from '../ui/toast-store';
+import { afterSplash } from './after-splash';
 import { getDocument, linkDocument, putDocument } from './library-operations';
 import { rememberLinkedWrite } from './linked-writes';
 import { manuscriptText } from './manuscript-text';
@@ -23,8 +24,9 @@ function putIntoLibrary(file: ManuscriptRead): Opened {
   return { ok: true, value: { id: reading.document.id, path: file.path } };
 }
 
-function reportOpenFailure(error: unknown): void {
+async function reportOpenFailure(error: unknown): Promise<void> {
   console.error('The manuscript could not be opened', error);
+  await afterSplash();
   showToast(messages().toasts.openFailed, { tone: 'error' });
 }
 
@@ -51,7 +53,7 @@ export async function openManuscriptFile(): Promise<void> {
 export async function openManuscriptPath(path: string): Promise<void> {
   const read = await settle(() => hostBridge.readWriter(path));
   const opened = read.ok ? putIntoLibrary(read.value) : read;
-  if (!opened.ok) reportOpenFailure(opened.error);
+  if (!opened.ok) await reportOpenFailure(opened.error);
 }
 
 /**

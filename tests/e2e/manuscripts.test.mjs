@@ -489,6 +489,41 @@ describe('opening the path given on the command line', () => {
   });
 });
 
+describe('a file on the command line that is not a manuscript', () => {
+  let app;
+  before(async () => {
+    const world = scratchWorld();
+    const library = join(world.documents, 'library copy.writer');
+    writeFileSync(library, JSON.stringify(libraryOf(essay())));
+    writeFileSync(join(world.dataDir, LIBRARY), JSON.stringify(libraryOf(essay())));
+    app = await launchApp({ dataDir: world.dataDir, args: [library], env: { HOME: world.home } });
+    await shellReady(app.session);
+  });
+  after(async () => app?.close());
+
+  it('is refused with a message, and the library and screen stay as they were', async () => {
+    const { session, dataDir } = app;
+    await session.waitFor(`return document.querySelector('.toast.error')`);
+    assert.equal(
+      await run(session, `return document.querySelector('.toast.error').textContent`),
+      'Bu fayl Inkharbor Writer qo‘lyozmasi emas.',
+    );
+    // The message waits for the splash, which would otherwise cover it.
+    assert.equal(
+      await run(session, `return document.documentElement.classList.contains('splashing')`),
+      false,
+    );
+    assert.ok(await run(session, `return Boolean(document.querySelector('.home-screen'))`));
+    await sleep(800);
+    screenshot('manuscripts-refused-at-start');
+    const stored = readLibrary(dataDir);
+    assert.deepEqual(
+      stored.documents.map((d) => d.id),
+      ['parks'],
+    );
+  });
+});
+
 // ---------------------------------------------------------------------------------------------
 // Later starts. Automation runs never share their window, so the first start here is an ordinary
 // one on a session bus of its own, observed through its library file and the screen.
