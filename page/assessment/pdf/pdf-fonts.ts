@@ -27,6 +27,20 @@ const SUBSET_TAGS: Readonly<Record<PdfFontRole, string>> = {
   cyrillicSerifBold: 'IHWCRB',
 };
 
+// The PDF writer places each glyph by its advance width alone and never uses the positions the
+// font kit works out, so the positioning features (kerning, mark placement) would be computed
+// for every text and thrown away. Turning them off leaves the output the same and the shaping
+// of a report several times quicker; substitutions such as ligatures still apply.
+const POSITIONING_OFF: Readonly<Record<string, boolean>> = {
+  kern: false,
+  mark: false,
+  mkmk: false,
+  dist: false,
+  cpsp: false,
+  abvm: false,
+  blwm: false,
+};
+
 // The characters each font can show. The files never change while the page runs, so the sets
 // are built the first time a font is embedded and serve every later PDF.
 const coverage = new Map<PdfFontRole, ReadonlySet<number>>();
@@ -53,10 +67,12 @@ function postscriptName(role: PdfFontRole, bytes: Uint8Array): string {
   return name;
 }
 
-// Widths are summed word by word, each word measured once per file: shaping never reaches
-// across a space, and layout (long titles shortened a character at a time, the same words all
-// through an essay) measures the same words over and over.
+// Widths are summed word by word, each word measured once while the page runs: shaping never
+// reaches across a space, the fonts never change, and layout (long titles shortened a character
+// at a time, the same words all through an essay, the same essay exported again) measures the
+// same words over and over.
 const WORD_BOUNDARY = /( )/;
+const widths = new Map<string, number>();
 
 /** Embeds each of the nine fonts once, as a subset of the glyphs the file ends up using. */
 export async function embedFonts(document: PDFDocument, files: FontFiles): Promise<PdfFonts> {
@@ -66,12 +82,13 @@ export async function embedFonts(document: PDFDocument, files: FontFiles): Promi
     roles.map((role) =>
       document.embedFont(files[role], {
         subset: true,
+        // A copy each time: the font kit writes the features it applies into the record.
+        features: { ...POSITIONING_OFF },
         customName: `${SUBSET_TAGS[role]}+${postscriptName(role, files[role])}`,
       }),
     ),
   );
   const fonts = Object.fromEntries(roles.map((role, index) => [role, embedded[index]]));
-  const widths = new Map<string, number>();
   return {
     font: (role) => fonts[role],
     covers: (role, codePoint) => coverageOf(role, fonts[role]).has(codePoint),
