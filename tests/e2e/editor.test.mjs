@@ -590,6 +590,22 @@ describe('writing in the editor', () => {
     await sleep(SETTLE_MS);
     screenshot('editor-dark');
     await run(session, `document.documentElement.setAttribute('data-theme', 'light'); return null`);
+
+    // A narrow window keeps the dot of the save status and drops the chip.
+    const rect = await session.call('GET', '/window/rect');
+    await session.call('POST', '/window/rect', { width: 1040, height: rect.height });
+    await session.waitFor(`return window.innerWidth <= 1080`);
+    assert.deepEqual(
+      await run(
+        session,
+        `return ['.save-status-text', '.editor-chip'].map((s) => getComputedStyle(document.querySelector(s)).display)`,
+      ),
+      ['none', 'none'],
+    );
+    // The window's picture follows a resize a moment later than the page does.
+    await sleep(3 * SETTLE_MS);
+    screenshot('editor-narrow');
+    await session.call('POST', '/window/rect', { width: rect.width, height: rect.height });
     await leaveEditor(session);
   });
 
