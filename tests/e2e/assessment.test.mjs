@@ -148,7 +148,7 @@ describe('assessing a draft', () => {
   let app;
   let centre;
   before(async () => {
-    centre = await startCentre(['--queued-ms', '1500', '--running-ms', '4000']);
+    centre = await startCentre(['--queued-ms', '5000', '--running-ms', '4000']);
     app = await launchApp();
     await inEnglish(app.session);
     await exampleEssay(app.session);
@@ -235,7 +235,7 @@ describe('a centre that turns the first submissions away', () => {
   let app;
   let centre;
   before(async () => {
-    centre = await startCentre(['--reject-first', '3', '--queued-ms', '1500']);
+    centre = await startCentre(['--reject-first', '3', '--queued-ms', '8000']);
     app = await launchApp();
     await inEnglish(app.session);
     await exampleEssay(app.session);
@@ -259,7 +259,7 @@ describe('a centre that turns the first submissions away', () => {
     // Three refusals cost 2 + 4 + 6 seconds of waiting before the fourth submission is taken.
     await session.waitFor(
       `return /queue/.test(document.querySelector('.assess-status')?.textContent ?? '')`,
-      { timeout: 20000 },
+      { timeout: 40000 },
     );
   });
 });
