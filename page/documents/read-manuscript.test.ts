@@ -38,6 +38,13 @@ describe('readManuscript', () => {
     expect(document.id).toMatch(/^file-[0-9a-z]+$/);
   });
 
+  it('gives a second file opened in the same millisecond an id of its own', () => {
+    const first = opened(manuscriptText(original), '/home/a/first.writer');
+    const second = opened(manuscriptText(original), '/home/a/second.writer', [first]);
+    expect(first.id).toBe(openedFileId(NOW));
+    expect(second.id).toBe(openedFileId(NOW + 1));
+  });
+
   it('takes the id of the document already linked to the same path', () => {
     const linked = testDocument({ id: 'mine', filePath: PATH });
     expect(opened(manuscriptText(original), PATH, [original, linked]).id).toBe('mine');

@@ -29,6 +29,14 @@ export function openedFileId(now: number): string {
   return `file-${now.toString(36)}`;
 }
 
+// Two files opened in the same millisecond (a file manager opening several at once) would share
+// an id, and the second would replace the first; the later one takes the next free moment.
+function freeFileId(documents: readonly LibraryDocument[], now: number): string {
+  let moment = now;
+  while (documents.some((document) => document.id === openedFileId(moment))) moment += 1;
+  return openedFileId(moment);
+}
+
 /**
  * Reads a manuscript file's text into the document to put into the library. The id inside the
  * file is never used, so a copy of a library document opened again cannot replace the original;
@@ -48,7 +56,7 @@ export function readManuscript(
   const linked = documents.find((document) => document.filePath === path);
   const content = typeof stored.content === 'string' ? stored.content : '';
   const normalized = normalizeDocument(
-    { ...stored, id: linked?.id ?? openedFileId(now), content: sanitizeMarkup(content) },
+    { ...stored, id: linked?.id ?? freeFileId(documents, now), content: sanitizeMarkup(content) },
     now,
   );
   if (!normalized) return NOT_A_MANUSCRIPT;
