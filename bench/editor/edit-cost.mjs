@@ -170,6 +170,7 @@ try {
     `  recount:           ${format(recount)}; target median < ${RECOUNT_TARGET_MS} ms: ${median(recount) < RECOUNT_TARGET_MS ? 'met' : 'NOT met'}`,
   );
   console.log(`  highlight refresh: ${format(highlights)}`);
+  console.log(`  (the web view's performance clock counts whole milliseconds)`);
 } finally {
   await app.close();
   rmSync(dataDir, { recursive: true, force: true });
