@@ -5,6 +5,7 @@ import { essayAssessment, essayDocument, ESSAY_ISSUES, longReportDocument } from
 import {
   pdfFonts,
   pdfInfo,
+  pdfLanguage,
   pdfText,
   pdfWords,
   readFontFromDisk,
@@ -91,12 +92,15 @@ describe('the report of a long assessment', () => {
 
 describe('the report header', () => {
   it(
-    'shows a quick check’s score without "≈", cuts a 200-character title with "…" and has no question line without a question',
+    'shows a quick check’s score without "≈", cuts a 200-character title with "…", has no question line without a question and takes the feedback language',
     async () => {
       const title = Array.from({ length: 40 }, (_, index) => `part${index}`)
         .join(' ')
         .slice(0, 200);
-      const quick = essayAssessment({ mode: 'quick' }, { mode: 'quick', criteria: [] });
+      const quick = essayAssessment(
+        { mode: 'quick', feedbackLanguage: 'uz' },
+        { mode: 'quick', criteria: [] },
+      );
       const document = essayDocument({ title, prompt: '', assessments: [quick] });
       const path = await writeTestPdf(document, {
         withAssessment: true,
@@ -107,6 +111,7 @@ describe('the report header', () => {
       expect(firstPage).toMatch(/part0 part1 part2 [^\n\u2026]*\u2026/);
       expect(firstPage).not.toContain('part39');
       expect(firstPage).toMatch(/Your essay, marked\s+In recent years/);
+      expect(await pdfLanguage(path)).toBe('(uz)');
     },
     BUILD_TIME,
   );
@@ -142,6 +147,7 @@ describe('the manuscript', () => {
       expect(text).not.toContain('\u02bb');
       expect(text).not.toContain('QUESTION');
       expect(pdfInfo(path)).toMatchObject({ Title: 'Essay', Pages: '1' });
+      expect(await pdfLanguage(path)).toBe('(en)');
     },
     BUILD_TIME,
   );

@@ -1,6 +1,7 @@
 import { execFileSync } from 'node:child_process';
 import { existsSync, mkdtempSync, readFileSync, writeFileSync } from 'node:fs';
 import { tmpdir } from 'node:os';
+import { PDFDocument, PDFName } from 'pdf-lib';
 import type { LibraryDocument } from '../../documents/document-record';
 import { bindI18n, type I18n } from '../../i18n/bind-i18n';
 import type { LanguageCode } from '../../i18n/languages';
@@ -111,4 +112,10 @@ export function pdfWords(path: string): PlacedWord[] {
     if (match) words.push({ page, text: match[2], bottom: Number(match[1]) });
   }
   return words;
+}
+
+/** The language a PDF declares for its text (the catalog's /Lang), as pdfinfo does not show it. */
+export async function pdfLanguage(path: string): Promise<string> {
+  const pdf = await PDFDocument.load(new Uint8Array(readFileSync(path)), { updateMetadata: false });
+  return String(pdf.catalog.get(PDFName.of('Lang')));
 }
