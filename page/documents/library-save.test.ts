@@ -122,18 +122,18 @@ describe('saving', () => {
     expect(writeLinked).not.toHaveBeenCalled();
   });
 
-  it('skips the remaining linked files after a failure and writes them on the next save', async () => {
+  it('writes the other linked files when one fails, and the failed one again on the next save', async () => {
     startWith(
       testDocument({ id: 'a', filePath: '/a.writer' }),
       testDocument({ id: 'b', filePath: '/b.writer' }),
     );
     writeLinked.mockRejectedValueOnce('permission denied');
     expect(await saveLibrary()).toEqual({ ok: false, error: 'permission denied' });
-    expect(writtenPaths()).toEqual(['/a.writer']);
+    expect(writtenPaths()).toEqual(['/a.writer', '/b.writer']);
     expect(saveState.get().state).toBe('error');
-    // Nothing changed, but both files are still behind their documents.
+    // Nothing changed, but the first file is still behind its document.
     expect(await saveLibrary()).toEqual({ ok: true });
-    expect(writtenPaths()).toEqual(['/a.writer', '/a.writer', '/b.writer']);
+    expect(writtenPaths()).toEqual(['/a.writer', '/b.writer', '/a.writer']);
     expect(saveText).toHaveBeenCalledTimes(1);
     expect(saveState.get().state).toBe('saved');
   });

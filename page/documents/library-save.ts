@@ -1,5 +1,6 @@
 import { hostBridge } from '../foundation/host-bridge';
 import { cancelAutosave } from './autosave-timer';
+import type { LibraryDocument } from './document-record';
 import { libraryContentText, stampLibraryText } from './library-text';
 import { libraryState, setSaveState } from './library-stores';
 import { isLinkedWriteDue, rememberLinkedWrite } from './linked-writes';
@@ -20,7 +21,10 @@ export function forgetAcceptedLibrary(): void {
 /**
  * Saves the library now: its text to the host unless the host already holds the same
  * documents and activity, then each linked file whose document changed since its file was last
- * written. A failure stops the save, shows in the save state and is answered, never thrown.
+ * written. A failure shows in the save state and is answered, never thrown. A library text the
+ * host refused stops the save; a linked file that cannot be written does not keep the other
+ * linked files behind, since a file whose folder is gone would otherwise hold them back on
+ * every later save.
  */
 export async function saveLibrary(): Promise<SaveOutcome> {
   cancelAutosave();
@@ -37,17 +41,33 @@ export async function saveLibrary(): Promise<SaveOutcome> {
       await hostBridge.saveLibrary(stampLibraryText(content));
       lastAcceptedContent = content;
     }
-    for (const document of linked) {
-      await hostBridge.writeLinked(document.filePath!, manuscriptText(document));
-      rememberLinkedWrite(document.id, document.updatedAt);
-    }
   } catch (error) {
-    console.error('Autosave failed', error);
-    setSaveState('error');
-    return { ok: false, error };
+    return saveFailed(error);
   }
+  const failures = await writeLinkedFiles(linked);
+  if (failures.length > 0) return saveFailed(failures[0]);
   setSaveState('saved');
   return { ok: true };
+}
+
+/** Writes each linked file in turn; answers the failures, in library order. */
+async function writeLinkedFiles(documents: readonly LibraryDocument[]): Promise<unknown[]> {
+  const failures: unknown[] = [];
+  for (const document of documents) {
+    try {
+      await hostBridge.writeLinked(document.filePath!, manuscriptText(document));
+      rememberLinkedWrite(document.id, document.updatedAt);
+    } catch (error) {
+      failures.push(error);
+    }
+  }
+  return failures;
+}
+
+function saveFailed(error: unknown): SaveOutcome {
+  console.error('Autosave failed', error);
+  setSaveState('error');
+  return { ok: false, error };
 }
 
 /** Saves the library at once; rejects with the failure when the save failed. */
