@@ -69,23 +69,31 @@ function restyled(
   return block.tokens.map((token) => ({ ...token, ...changes }));
 }
 
-function quoteBlock(writer: PageWriter, block: ContentBlock): void {
-  const page = writer.page;
-  const started = writer.y;
-  writer.paragraph(restyled(block, { colour: palette.muted }), {
-    x: 74,
-    width: 463.28,
-    leading: 17,
-  });
-  // A quote that ran onto a new page gets its bar from the top of the column there.
-  const top = Math.min(writer.page === page ? started : COLUMN_TOP, COLUMN_TOP) - 2;
+// The bar beside a quote, on the current page, from `top` down to 4 above `bottom`.
+function quoteBar(writer: PageWriter, top: number, bottom: number): void {
   writer.page.drawRectangle({
     x: 62,
-    y: writer.y + 4,
+    y: bottom + 4,
     width: 1.2,
-    height: Math.max(0, top - (writer.y + 4)),
+    height: Math.max(0, top - (bottom + 4)),
     color: colour(palette.clay),
   });
+}
+
+function quoteBlock(writer: PageWriter, block: ContentBlock): void {
+  // The bar runs beside the quote on every page the quote reaches, each part starting at the
+  // top of the column on the pages after the first.
+  let top = Math.min(writer.y, COLUMN_TOP) - 2;
+  const onPageBreak = (lastLineEnd: number): void => {
+    quoteBar(writer, top, lastLineEnd);
+    top = COLUMN_TOP - 2;
+  };
+  const options = { x: 74, width: 463.28, leading: 17, onPageBreak };
+  const pages = writer.pages.length;
+  writer.paragraph(restyled(block, { colour: palette.muted }), options);
+  // On a page the quote moved to, even with its first line, the bar starts at the column's top.
+  if (writer.pages.length > pages) top = COLUMN_TOP - 2;
+  quoteBar(writer, top, writer.y);
   writer.gap(8);
 }
 

@@ -20,6 +20,8 @@ export interface ParagraphOptions {
   readonly x?: number;
   readonly width?: number;
   readonly align?: 'left' | 'centre';
+  /** Told where the paragraph stopped on a page it leaves for the next one. */
+  readonly onPageBreak?: (lastLineEnd: number) => void;
 }
 
 export type TextOptions = Partial<ParagraphOptions>;
@@ -117,8 +119,11 @@ export class PageWriter {
   paragraph(tokens: readonly TextToken[], options: ParagraphOptions): void {
     const x = options.x ?? COLUMN_X;
     const width = options.width ?? COLUMN_WIDTH;
-    for (const line of lines(tokens, width, this.measure)) {
-      if (this.y - options.leading < COLUMN_BOTTOM) this.newPage();
+    for (const [index, line] of lines(tokens, width, this.measure).entries()) {
+      if (this.y - options.leading < COLUMN_BOTTOM) {
+        if (index > 0) options.onPageBreak?.(this.y);
+        this.newPage();
+      }
       const baseline = this.y - 0.78 * options.leading;
       const start = options.align === 'centre' ? x + (width - lineWidth(line)) / 2 : x;
       this.setLine(line, start, baseline);
