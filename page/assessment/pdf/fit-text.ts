@@ -12,8 +12,7 @@ const ELLIPSIS = '\u2026';
 /**
  * A one-line text made to fit a width: first set smaller, down to the least size allowed, then
  * shortened by two characters at a time (the ellipsis, once added, counting as one of them)
- * with an ellipsis at the end. A text of four characters or fewer is
- * left whole.
+ * with an ellipsis at the end. A text of four characters or fewer is left whole.
  */
 export function fitText(
   fonts: PdfFonts,
