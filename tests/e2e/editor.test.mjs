@@ -571,6 +571,34 @@ describe('writing in the editor', () => {
       ),
       ['people', 'https://example.org', 'noreferrer noopener'],
     );
+    // The toolbar keeps the selection: Bold wraps it, the toolbar's Undo takes it back, and an
+    // outline row brings the caret to the end of its paragraph.
+    const tool = (label) =>
+      run(
+        session,
+        `const b = document.querySelector('.tool[aria-label^=${JSON.stringify(label)}]');
+        b.dispatchEvent(new MouseEvent('mousedown', { bubbles: true, cancelable: true })); b.click(); return null`,
+      );
+    await run(
+      session,
+      `const text = document.querySelectorAll('.editor-surface > p')[1].firstChild;
+      getSelection().setBaseAndExtent(text, 0, text, 5);
+      return null`,
+    );
+    await tool('Bold');
+    await session.waitFor(
+      `return document.querySelector('.editor-surface b')?.textContent === 'I has'`,
+    );
+    await tool('Undo');
+    await session.waitFor(`return document.querySelector('.editor-surface b') === null`);
+    await run(session, `document.querySelectorAll('.outline-row')[0].click(); return null`);
+    assert.deepEqual(
+      await run(
+        session,
+        `const s = getSelection(); return [document.activeElement.className, s.anchorNode.textContent.endsWith('outdated.'), s.isCollapsed]`,
+      ),
+      ['editor-surface', true, true],
+    );
     await press(session, [KEY.ctrl, KEY.shift, 'f']);
     await session.waitFor(`return document.querySelector('.editor-screen.is-focus')`);
     assert.equal(await run(session, `return document.querySelectorAll('.editor-rail').length`), 0);
