@@ -1,4 +1,4 @@
-import { beforeAll, describe, expect, it } from 'vitest';
+import { afterAll, beforeAll, describe, expect, it } from 'vitest';
 import { testDocument } from '../../documents/test-documents';
 import { buildPdf } from './build-pdf';
 import { essayAssessment, essayDocument, ESSAY_ISSUES, longReportDocument } from './pdf-fixtures';
@@ -9,6 +9,7 @@ import {
   pdfText,
   pdfWords,
   readFontFromDisk,
+  removeTestPdfs,
   testI18n,
   writeTestPdf,
 } from './pdf-test-support';
@@ -17,6 +18,8 @@ import {
 const BUILD_TIME = 60_000;
 
 const oneLine = (text: string): string => text.replace(/\s+/g, ' ');
+
+afterAll(removeTestPdfs);
 
 describe('the report of a long assessment', () => {
   let path: string;

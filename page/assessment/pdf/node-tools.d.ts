@@ -5,6 +5,7 @@ declare module 'node:fs' {
   export function writeFileSync(path: string, data: Uint8Array | string): void;
   export function mkdtempSync(prefix: string): string;
   export function existsSync(path: string): boolean;
+  export function rmSync(path: string, options: { recursive: boolean; force: boolean }): void;
 }
 declare module 'node:child_process' {
   export function execFileSync(

@@ -1,5 +1,5 @@
 import { execFileSync } from 'node:child_process';
-import { existsSync, mkdtempSync, readFileSync, writeFileSync } from 'node:fs';
+import { existsSync, mkdtempSync, readFileSync, rmSync, writeFileSync } from 'node:fs';
 import { tmpdir } from 'node:os';
 import { PDFDocument, PDFName } from 'pdf-lib';
 import type { LibraryDocument } from '../../documents/document-record';
@@ -39,6 +39,13 @@ export function testI18n(lang: LanguageCode = 'en'): I18n {
   return bindI18n({ lang, m: catalogs[lang] });
 }
 
+const written: string[] = [];
+
+/** Removes the folders of every PDF written so far; for afterAll. */
+export function removeTestPdfs(): void {
+  for (const folder of written.splice(0)) rmSync(folder, { recursive: true, force: true });
+}
+
 /** Builds a PDF with fonts from disk and writes it to a new temporary file; answers its path. */
 export async function writeTestPdf(
   document: LibraryDocument,
@@ -51,7 +58,9 @@ export async function writeTestPdf(
     ...sources,
   });
   if (!outcome.ok) throw new Error(outcome.error);
-  const path = `${mkdtempSync(`${tmpdir()}/ihw-pdf-`)}/out.pdf`;
+  const folder = mkdtempSync(`${tmpdir()}/ihw-pdf-`);
+  written.push(folder);
+  const path = `${folder}/out.pdf`;
   writeFileSync(path, outcome.bytes);
   return path;
 }
