@@ -220,6 +220,17 @@ describe('pasting and Tab', () => {
     expect(surface.innerHTML).toContain('<p>a &lt;b&gt;</p><p>c<br>d</p>');
   });
 
+  it('pastes at the end of the text when the selection lies outside the surface', () => {
+    open({ content: '<p>Start</p>' });
+    const outside = document.createElement('p');
+    outside.textContent = 'elsewhere';
+    document.body.append(outside);
+    caretIn(outside.firstChild!, 4);
+    session.paste('more');
+    outside.remove();
+    expect([surface.textContent, outside.textContent]).toEqual(['Startmore', 'elsewhere']);
+  });
+
   it('writes an em space for Tab', () => {
     open({ content: '<p>a</p>' });
     caretIn(surface.querySelector('p')!.firstChild!, 1);

@@ -57,10 +57,16 @@ function runCommand(command: string, value?: string): boolean {
   }
 }
 
-// Inserts content at the selection by hand, for a surface that refused the command.
-function insertAtSelection(content: Node): void {
-  const range = window.getSelection()?.rangeCount ? window.getSelection()!.getRangeAt(0) : null;
-  if (!range) return;
+// Inserts content at the selection by hand, for a surface that refused the command; with the
+// selection outside the surface, the content goes at the end of the text.
+function insertAtSelection(surface: HTMLElement, content: Node): void {
+  const selection = window.getSelection();
+  let range = selection?.rangeCount ? selection.getRangeAt(0) : null;
+  if (!range || !surface.contains(range.commonAncestorContainer)) {
+    range = document.createRange();
+    range.selectNodeContents(surface.lastElementChild ?? surface);
+    range.collapse(false);
+  }
   range.deleteContents();
   const last = content.lastChild ?? content;
   range.insertNode(content);
@@ -171,17 +177,20 @@ export class EditorSession {
       if (!runCommand('insertHTML', plan.markup)) {
         const template = document.createElement('template');
         template.innerHTML = plan.markup;
-        insertAtSelection(template.content);
+        insertAtSelection(this.surface, template.content);
       }
     } else if (!runCommand('insertText', plan.text)) {
-      insertAtSelection(document.createTextNode(plan.text));
+      insertAtSelection(this.surface, document.createTextNode(plan.text));
     }
     this.edit('insertFromPaste');
   }
 
   /** Tab writes an em space rather than leaving the surface. */
   insertTab(): void {
-    if (!runCommand('insertText', EM_SPACE)) insertAtSelection(document.createTextNode(EM_SPACE));
+    if (!this.surface) return;
+    if (!runCommand('insertText', EM_SPACE)) {
+      insertAtSelection(this.surface, document.createTextNode(EM_SPACE));
+    }
     this.edit('insertText');
   }
 
