@@ -17,7 +17,7 @@ TEST(Dispatcher, ArgumentErrorsNeverRunTheCommand) {
   int runs = 0;
   dispatcher.bindImmediate("library_save", [&](const nlohmann::json&) -> Answer {
     ++runs;
-    return nlohmann::json(nullptr);
+    return nlohmann::ordered_json(nullptr);
   });
   Captured captured;
   dispatcher.dispatch("library_save", nlohmann::json::object(), captured.reply());
@@ -45,7 +45,7 @@ TEST(Dispatcher, DeferredCommandsAnswerLater) {
   dispatcher.dispatch("open_writer", {{"title", "Open"}, {"label", "Manuscript"}},
                       captured.reply());
   EXPECT_FALSE(captured.answer.has_value());
-  held(nlohmann::json(nullptr));
+  held(nlohmann::ordered_json(nullptr));
   ASSERT_TRUE(captured.answer.has_value());
   EXPECT_TRUE(captured.answer->ok());
   EXPECT_TRUE(captured.answer->value().is_null());
