@@ -75,7 +75,17 @@ export function EditorView({ document }: { document: LibraryDocument }) {
   const run: RunCommand = (command, value) => {
     const element = surface.current;
     if (!element) return;
+    // Focusing the surface may move the caret; the selection the command is for is put back.
+    const selection = window.getSelection();
+    const kept =
+      selection && selection.rangeCount > 0 && element.contains(selection.anchorNode)
+        ? selection.getRangeAt(0).cloneRange()
+        : null;
     element.focus({ preventScroll: true });
+    if (kept) {
+      selection!.removeAllRanges();
+      selection!.addRange(kept);
+    }
     try {
       window.document.execCommand(command, false, value);
     } catch {

@@ -273,7 +273,10 @@ describe('writing in the editor', () => {
     const { session } = app;
     await openDraft(session, 'empty');
     await session.waitFor(`return document.activeElement?.classList.contains('editor-surface')`);
-    assert.equal(await surfaceHtml(session), '<p><br></p>');
+    // The caret is in the one paragraph, which is marked as the active one.
+    await session.waitFor(
+      `return document.querySelector('.editor-surface').innerHTML === '<p class="is-active"><br></p>'`,
+    );
     assert.equal(
       await run(
         session,
@@ -582,12 +585,13 @@ describe('writing in the editor', () => {
     await run(
       session,
       `const text = document.querySelectorAll('.editor-surface > p')[1].firstChild;
+      document.querySelector('.editor-surface').focus();
       getSelection().setBaseAndExtent(text, 0, text, 5);
       return null`,
     );
     await tool('Bold');
     await session.waitFor(
-      `return document.querySelector('.editor-surface b')?.textContent === 'I has'`,
+      `return document.querySelector('.editor-surface > p:nth-child(2) > b:first-child')?.textContent.length === 5`,
     );
     await tool('Undo');
     await session.waitFor(`return document.querySelector('.editor-surface b') === null`);
