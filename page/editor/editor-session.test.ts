@@ -115,6 +115,21 @@ describe('editing', () => {
     expect(stored().content).toBe('<p>changed elsewhere</p>');
   });
 
+  it('shows content changed outside the editor, and writes later keystrokes on top of it', () => {
+    open({ content: '<p>One</p>', words: 1 });
+    type(surface.querySelector('p')!.firstChild as Text, ' two');
+    session.flush();
+    session.followDocument(stored().content);
+    expect(surface.innerHTML).toBe('<p>One two</p>');
+    updateDocument('doc-1', { content: '<p>From the file</p>' });
+    session.followDocument(stored().content);
+    expect(surface.innerHTML).toBe('<p>From the file</p>');
+    expect(editorCounts.get().words).toBe(3);
+    type(surface.querySelector('p')!.firstChild as Text, ' again');
+    session.flush();
+    expect(stored().content).toBe('<p>From the file again</p>');
+  });
+
   it('writes pending text when the document is left', () => {
     open({ content: '<p>One</p>', words: 1 });
     type(surface.querySelector('p')!.firstChild as Text, ' more');

@@ -1,4 +1,5 @@
 import { saveLibraryNow } from '../documents/library-save';
+import type { LibraryDocument } from '../documents/document-record';
 import { getDocument, updateDocument } from '../documents/library-operations';
 import { messages } from '../i18n/current';
 import { showToast } from '../ui/toast-store';
@@ -85,13 +86,37 @@ export class EditorSession {
   private recountFrame: number | null = null;
   private activeBlock: Element | null = null;
   private targetReached = false;
+  // The content the library holds as far as this session knows: what it filled the surface
+  // with, or what it last wrote. Any other content came from outside the editor.
+  private knownContent: string | null = null;
 
   constructor(readonly docId: string) {}
 
   /** Fills the surface from the document and attaches the writing timer to it. */
   open(surface: HTMLElement): void {
     this.surface = surface;
+    const document = this.fill(surface);
+    attachTimer(this.docId, showTimerAlert);
+    runCommand('defaultParagraphSeparator', 'p');
+    if (document && document.words === 0) {
+      requestAnimationFrame(() => this.focusStart());
+    }
+  }
+
+  /**
+   * Shows the library's content of the document again when it changed outside the editor, as
+   * when its manuscript file is opened anew while the draft is on screen. Keeping the old text
+   * would write it back over the file's at the next keystroke.
+   */
+  followDocument(content: string): void {
+    if (!this.surface || this.dirty || content === this.knownContent) return;
+    this.fill(this.surface);
+  }
+
+  // Puts the document's content into the surface with its marks and counts.
+  private fill(surface: HTMLElement): LibraryDocument | undefined {
     const document = getDocument(this.docId);
+    this.knownContent = document?.content ?? null;
     surface.innerHTML = document?.content || EMPTY_PARAGRAPH;
     for (const marked of surface.querySelectorAll(`.${ACTIVE_CLASS}`)) {
       dropClass(marked, ACTIVE_CLASS);
@@ -100,11 +125,7 @@ export class EditorSession {
     this.activeBlock = null;
     this.targetReached = !!document && document.target > 0 && document.words >= document.target;
     this.recount();
-    attachTimer(this.docId, showTimerAlert);
-    runCommand('defaultParagraphSeparator', 'p');
-    if (document && document.words === 0) {
-      requestAnimationFrame(() => this.focusStart());
-    }
+    return document;
   }
 
   /** Writes what is pending and lets the timer go; the session is over. */
@@ -141,8 +162,9 @@ export class EditorSession {
     // A count still waiting for its frame is taken now: a hidden page may never draw that frame.
     if (this.recountFrame !== null) this.recount();
     this.dirty = false;
+    this.knownContent = this.surface.innerHTML;
     updateDocument(this.docId, {
-      content: this.surface.innerHTML,
+      content: this.knownContent,
       words: editorCounts.get().words,
     });
   }

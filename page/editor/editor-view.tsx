@@ -1,4 +1,4 @@
-import { useMemo, useRef, useState } from 'preact/hooks';
+import { useEffect, useMemo, useRef, useState } from 'preact/hooks';
 import { useIssueHighlights } from '../assessment/issue-highlights';
 import type { LibraryDocument } from '../documents/document-record';
 import { useStore } from '../foundation/use-store';
@@ -65,6 +65,7 @@ export function EditorView({ document }: { document: LibraryDocument }) {
   const [tab, setTab] = useState<PanelTab>('goals');
   useEditorEvents(session, actions, { on: focus, set: setFocus });
   useIssueHighlights(surface, document.id, tab === 'feedback' && !focus);
+  useEffect(() => session.followDocument(document.content), [session, document.content]);
 
   const switches: PanelSwitches = {
     focus,

@@ -425,6 +425,46 @@ describe('opening a .writer file', () => {
     assert.equal(written.format, 'writer.manuscript');
   });
 
+  it('shows the file’s own text when the file on screen is opened again', async () => {
+    const { session } = app;
+    writeFileSync(
+      manuscript,
+      manuscriptOf(
+        essay({
+          id: 'parks',
+          title: 'The harbour at night',
+          content: '<p>Changed on disk.</p>',
+          assessments: [],
+        }),
+      ),
+    );
+    // What the host does when a later start or the file manager hands the path over.
+    await run(
+      session,
+      `window.dispatchEvent(new CustomEvent('inkharbor:open-document', { detail: ${JSON.stringify(manuscript)} })); return null`,
+    );
+    await session.waitFor(
+      `return document.querySelector('[contenteditable="true"]').textContent === 'Changed on disk.'`,
+    );
+    await run(
+      session,
+      `const editor = document.querySelector('[contenteditable="true"]'); editor.focus();
+       const range = document.createRange(); range.selectNodeContents(editor); range.collapse(false);
+       getSelection().removeAllRanges(); getSelection().addRange(range); return null`,
+    );
+    const [window] = visibleWindows();
+    xdotool('windowactivate', '--sync', window);
+    await typeText(' Then more.');
+    const file = await fileWhen(manuscript, (bytes) =>
+      JSON.parse(bytes.toString('utf8')).document.content.includes('Then more.'),
+    );
+    // The paragraph being written keeps the editor's mark for the active paragraph.
+    assert.match(
+      JSON.parse(file.toString('utf8')).document.content,
+      /^<p[^>]*>Changed on disk\. Then more\.<\/p>$/,
+    );
+  });
+
   it('moves the link to the file chosen with Save as', async (t) => {
     const { session, dataDir } = app;
     if (!(await run(session, `return Boolean(document.querySelector('.editor-title'))`))) {
