@@ -128,6 +128,9 @@ int runApplication(const CommandLine& commandLine) {
     std::fputs("Inkharbor Writer could not start: the display cannot be opened\n", stderr);
     return 1;
   }
+  // The installed icon carries the application's id as its name; task bars and window
+  // switchers show it for the window.
+  gtk_window_set_default_icon_name(kApplicationId);
   if (Result<Done> client = createSharedCentreClient(); !client) {
     std::fprintf(stderr, "Inkharbor Writer could not start: an HTTP client: %s\n",
                  client.error().c_str());
