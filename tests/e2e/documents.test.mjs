@@ -219,7 +219,7 @@ describe('a new session from the setup dialog', () => {
     assert.deepEqual(
       await run(
         session,
-        'return [document.querySelector(".setup-dialog"), document.querySelector(".sidebar")].map(Boolean)',
+        'return [document.querySelector(".setup-dialog"), document.querySelector(".editor-surface")].map(Boolean)',
       ),
       [false, true],
     );
@@ -242,7 +242,9 @@ describe('the example essay', () => {
     await session.waitFor(
       `return [...document.querySelectorAll('.toast')].some((t) => t.textContent.includes('Example essay added'))`,
     );
-    await click(session, '.nav-item:nth-child(1)');
+    // The essay opens in the editor; its home button leads back.
+    await session.waitFor(`return document.querySelector('.editor-home')`);
+    await click(session, '.editor-home');
     await session.waitFor(`return document.querySelector('.continue-card')`);
     assert.equal(
       await run(session, `return document.querySelector('.continue-title').textContent`),
