@@ -1,5 +1,6 @@
 #include <gtest/gtest.h>
 #include <sys/stat.h>
+#include <functional>
 
 #include "library/daily_backup.h"
 #include "library_test_support.h"
@@ -22,11 +23,17 @@ std::string jsonStringOfSize(size_t bytes) {
   return "\"" + std::string(bytes - 2, 'a') + "\"";
 }
 
+// The contents are made when a case runs, not when the cases are listed: the three cases at
+// the size limit would otherwise put 75 MB (and their copies) into every test process.
 struct ContentsCase {
   const char* label;
-  std::string contents;
+  std::function<std::string()> contents;
   const char* error;  // empty when the save succeeds
 };
+
+std::function<std::string()> text(const char* contents) {
+  return [contents] { return std::string(contents); };
+}
 
 class SaveContentsTest : public testing::TestWithParam<ContentsCase> {};
 
@@ -34,10 +41,11 @@ TEST_P(SaveContentsTest, AcceptsOrRefusesBeforeWriting) {
   LibraryFixture fixture;
   ASSERT_TRUE(fixture.store().save("{\"before\":1}"));
   fixture.setDay(2025, 3, 15);
-  Result<Done> saved = fixture.store().save(GetParam().contents);
+  const std::string contents = GetParam().contents();
+  Result<Done> saved = fixture.store().save(contents);
   if (std::string_view(GetParam().error).empty()) {
     ASSERT_TRUE(saved) << saved.error();
-    EXPECT_EQ(readText(fixture.library()), GetParam().contents);
+    EXPECT_EQ(readText(fixture.library()), contents);
   } else {
     ASSERT_FALSE(saved);
     EXPECT_EQ(saved.error(), GetParam().error);
@@ -49,19 +57,22 @@ TEST_P(SaveContentsTest, AcceptsOrRefusesBeforeWriting) {
 INSTANTIATE_TEST_SUITE_P(
     Contents, SaveContentsTest,
     testing::Values(
-        ContentsCase{"ExactlyTheLimit", jsonStringOfSize(kMaxLibraryBytes), ""},
-        ContentsCase{"OneByteOver", jsonStringOfSize(kMaxLibraryBytes + 1), "library_too_large"},
-        ContentsCase{"SizeIsTestedBeforeSyntax", std::string(kMaxLibraryBytes + 1, '{'),
+        ContentsCase{"ExactlyTheLimit", [] { return jsonStringOfSize(kMaxLibraryBytes); }, ""},
+        ContentsCase{"OneByteOver", [] { return jsonStringOfSize(kMaxLibraryBytes + 1); },
                      "library_too_large"},
-        ContentsCase{"UnclosedBrace", "{\"documents\": [", "library_invalid"},
-        ContentsCase{"Empty", "", "library_invalid"},
-        ContentsCase{"OnlySpaces", "   ", "library_invalid"},
-        ContentsCase{"TwoValues", "{} {}", "library_invalid"},
-        ContentsCase{"TrailingComma", "[1,]", "library_invalid"},
-        ContentsCase{"SingleQuotes", "{'a':1}", "library_invalid"},
-        ContentsCase{"NullWithSpaces", "  null \n", ""}, ContentsCase{"EmptyArray", "[]", ""},
-        ContentsCase{"BareNumber", "-1.5e3", ""}, ContentsCase{"BareString", "\"text\"", ""},
-        ContentsCase{"DeepNesting", std::string(5000, '[') + std::string(5000, ']'), ""}),
+        ContentsCase{"SizeIsTestedBeforeSyntax",
+                     [] { return std::string(kMaxLibraryBytes + 1, '{'); }, "library_too_large"},
+        ContentsCase{"UnclosedBrace", text("{\"documents\": ["), "library_invalid"},
+        ContentsCase{"Empty", text(""), "library_invalid"},
+        ContentsCase{"OnlySpaces", text("   "), "library_invalid"},
+        ContentsCase{"TwoValues", text("{} {}"), "library_invalid"},
+        ContentsCase{"TrailingComma", text("[1,]"), "library_invalid"},
+        ContentsCase{"SingleQuotes", text("{'a':1}"), "library_invalid"},
+        ContentsCase{"NullWithSpaces", text("  null \n"), ""},
+        ContentsCase{"EmptyArray", text("[]"), ""}, ContentsCase{"BareNumber", text("-1.5e3"), ""},
+        ContentsCase{"BareString", text("\"text\""), ""},
+        ContentsCase{"DeepNesting", [] { return std::string(5000, '[') + std::string(5000, ']'); },
+                     ""}),
     [](const testing::TestParamInfo<ContentsCase>& info) { return info.param.label; });
 
 TEST(LibrarySave, SyntaxIsTestedBeforeTheDataDirectory) {
