@@ -232,6 +232,9 @@ export class EditorSession {
     if (!surface || surface.contains(document.activeElement)) return;
     surface.focus({ preventScroll: true });
     placeCaret(listBlocks(surface)[0] ?? surface, false);
+    // The web view does not always report a selection it was given by a script while the
+    // window is not the active one, so the paragraph is marked here rather than left to that.
+    this.followSelection();
   }
 
   // A surface emptied of every element gets its paragraph back; text typed straight into the
