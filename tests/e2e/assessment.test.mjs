@@ -5,14 +5,13 @@
 // closes is resumed at the next start and announced when ready.
 import assert from 'node:assert/strict';
 import { spawn } from 'node:child_process';
-import { existsSync, mkdirSync, readFileSync, writeFileSync } from 'node:fs';
+import { mkdirSync, writeFileSync } from 'node:fs';
 import { dirname, join } from 'node:path';
 import { after, before, describe, it } from 'node:test';
 import { executablePath, launchApp, scratchDir } from './harness/app.mjs';
 import { screenshot, screenshotDir } from './harness/screen.mjs';
+import { LIBRARY, clickButton, inEnglish, libraryWhen, readLibrary, run, shellReady, sleep } from './harness/page.mjs';
 
-const sleep = (ms) => new Promise((resolve) => setTimeout(resolve, ms));
-const LIBRARY = 'writer-library.json';
 const SETTLE_MS = 1500;
 
 // The practice centre is built beside the app, or named by the environment.
@@ -44,7 +43,6 @@ function startCentre(args = []) {
   }));
 }
 
-const run = (session, body) => session.execute(body);
 
 // The web view's own picture, for screens reached right after a change: the window's picture on
 // the display trails the page by seconds on a busy machine.
@@ -53,54 +51,9 @@ async function viewShot(session, name) {
   writeFileSync(join(screenshotDir, `${name}.png`), await session.screenshotPng());
 }
 
-function shellReady(session) {
-  return session.waitFor(
-    `return document.querySelector('.sidebar') && !document.getElementById('splash') && !document.documentElement.classList.contains('splashing')`,
-  );
-}
-
-async function inEnglish(session) {
-  await shellReady(session);
-  await run(
-    session,
-    `document.querySelector('.language-option:nth-child(3)').click(); return null`,
-  );
-  await session.waitFor(`return document.documentElement.lang === 'en'`);
-}
-
 // Clicks the button inside `scope` whose text contains `text`, once there is one.
-function clickButton(session, text, scope = 'body') {
-  return session.waitFor(`
-    for (const root of document.querySelectorAll(${JSON.stringify(scope)})) {
-      const found = [...root.querySelectorAll('button')].find((b) => b.textContent.includes(${JSON.stringify(text)}) && !b.disabled);
-      if (found) { found.click(); return true; }
-    }
-    return false;`);
-}
-
 const textOf = (session, selector) =>
   run(session, `return document.querySelector(${JSON.stringify(selector)})?.textContent ?? null`);
-
-function readLibrary(dataDir) {
-  const path = join(dataDir, LIBRARY);
-  if (!existsSync(path)) return null;
-  try {
-    return JSON.parse(readFileSync(path, 'utf8'));
-  } catch {
-    return null;
-  }
-}
-
-async function libraryWhen(dataDir, check, timeout = 15000) {
-  const deadline = Date.now() + timeout;
-  for (;;) {
-    const library = readLibrary(dataDir);
-    if (library && check(library)) return library;
-    if (Date.now() > deadline)
-      throw new Error(`the library never matched: ${JSON.stringify(library)}`);
-    await sleep(50);
-  }
-}
 
 const HOME = 1;
 const SETTINGS = 4;

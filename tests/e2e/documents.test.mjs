@@ -2,70 +2,26 @@
 // file on disk, the example essay shows on home and in drafts, a deleted draft comes back in
 // its place, and an unreadable library is kept aside before anything is saved over it.
 import assert from 'node:assert/strict';
-import { existsSync, readdirSync, readFileSync, statSync, writeFileSync } from 'node:fs';
+import { readdirSync, readFileSync, statSync, writeFileSync } from 'node:fs';
 import { join } from 'node:path';
 import { after, before, describe, it } from 'node:test';
 import { launchApp, scratchDir } from './harness/app.mjs';
 import { screenshot } from './harness/screen.mjs';
+import { LIBRARY, clickButton, inEnglish, libraryWhen, readLibrary, run, shellReady, sleep } from './harness/page.mjs';
 
-const sleep = (ms) => new Promise((resolve) => setTimeout(resolve, ms));
-const LIBRARY = 'writer-library.json';
 // The window's picture trails the page on a busy machine; screenshots wait for it to settle.
 const SETTLE_MS = 1500;
 
-function shellReady(session) {
-  return session.waitFor(
-    `return document.querySelector('.sidebar') && !document.getElementById('splash') && !document.documentElement.classList.contains('splashing')`,
-  );
-}
-
-const run = (session, body) => session.execute(body);
 
 const click = (session, selector) =>
   run(session, `document.querySelector(${JSON.stringify(selector)}).click(); return null`);
 
 // Clicks the button inside `scope` whose text contains `text`.
-function clickButton(session, text, scope = '#root, body') {
-  return session.waitFor(`
-    for (const root of document.querySelectorAll(${JSON.stringify(scope)})) {
-      const found = [...root.querySelectorAll('button')].find((b) => b.textContent.includes(${JSON.stringify(text)}));
-      if (found) { found.click(); return true; }
-    }
-    return false;`);
-}
-
 const textsOf = (session, selector) =>
   run(
     session,
     `return [...document.querySelectorAll(${JSON.stringify(selector)})].map((e) => e.textContent)`,
   );
-
-async function inEnglish(session) {
-  await shellReady(session);
-  await click(session, '.language-option:nth-child(3)');
-  await session.waitFor(`return document.documentElement.lang === 'en'`);
-}
-
-function readLibrary(dataDir) {
-  const path = join(dataDir, LIBRARY);
-  if (!existsSync(path)) return null;
-  try {
-    return JSON.parse(readFileSync(path, 'utf8'));
-  } catch {
-    return null;
-  }
-}
-
-async function libraryWhen(dataDir, check, timeout = 8000) {
-  const deadline = Date.now() + timeout;
-  for (;;) {
-    const library = readLibrary(dataDir);
-    if (library && check(library)) return library;
-    if (Date.now() > deadline)
-      throw new Error(`the library file never matched: ${JSON.stringify(library)}`);
-    await sleep(20);
-  }
-}
 
 function dayKey(daysBefore) {
   const date = new Date();

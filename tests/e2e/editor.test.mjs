@@ -2,15 +2,14 @@
 // structure, planned paragraphs with their hints and labels, pasting, the clock, the word
 // target, a refused save, a correction applied and undone, and no keystroke lost on close.
 import assert from 'node:assert/strict';
-import { mkdirSync, readFileSync, rmSync, writeFileSync, existsSync } from 'node:fs';
+import { mkdirSync, rmSync, writeFileSync } from 'node:fs';
 import { join } from 'node:path';
 import { after, before, describe, it } from 'node:test';
 import { launchApp, scratchDir } from './harness/app.mjs';
 import { execFileSync } from 'node:child_process';
 import { screenshot, visibleWindows } from './harness/screen.mjs';
+import { LIBRARY, inEnglish, readLibrary, run, shellReady, sleep } from './harness/page.mjs';
 
-const sleep = (ms) => new Promise((resolve) => setTimeout(resolve, ms));
-const LIBRARY = 'writer-library.json';
 const SETTLE_MS = 1200;
 const KEY = {
   enter: '\uE007',
@@ -21,7 +20,6 @@ const KEY = {
   home: '\uE011',
 };
 
-const run = (session, body) => session.execute(body);
 
 // Presses keys on the window through the X server, as a keyboard would: the web view's own key
 // bindings, such as Ctrl+Z for undo, answer only real key events.
@@ -32,22 +30,6 @@ function pressOnWindow(keys) {
 }
 
 // The machine is shared, so a start may take a while.
-function shellReady(session) {
-  return session.waitFor(
-    `return document.querySelector('.sidebar') && !document.getElementById('splash') && !document.documentElement.classList.contains('splashing')`,
-    { timeout: 30000 },
-  );
-}
-
-async function inEnglish(session) {
-  await shellReady(session);
-  await run(
-    session,
-    `document.querySelector('.language-option:nth-child(3)').click(); return null`,
-  );
-  await session.waitFor(`return document.documentElement.lang === 'en'`);
-}
-
 const INTRO_HINT = 'Paraphrase the question and state your position clearly.';
 const STRUCTURED =
   `<p data-label="Intro" data-hint="${INTRO_HINT}"><br></p>` +
@@ -158,14 +140,6 @@ function libraryText(documents) {
     documents,
     activity: {},
   });
-}
-
-function readLibrary(dataDir) {
-  try {
-    return JSON.parse(readFileSync(join(dataDir, LIBRARY), 'utf8'));
-  } catch {
-    return null;
-  }
 }
 
 async function openDraft(session, id) {

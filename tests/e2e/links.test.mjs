@@ -3,8 +3,8 @@ import assert from 'node:assert/strict';
 import { after, before, describe, it } from 'node:test';
 import { launchApp, scratchDir } from './harness/app.mjs';
 import { installRecordingHandler } from './harness/desktop-handler.mjs';
+import { sleep } from './harness/page.mjs';
 
-const sleep = (ms) => new Promise((resolve) => setTimeout(resolve, ms));
 
 async function until(check, timeout = 5000) {
   const deadline = Date.now() + timeout;

@@ -10,10 +10,9 @@ import { after, before, describe, it } from 'node:test';
 import { fileURLToPath } from 'node:url';
 import { executablePath, launchApp, scratchDir } from './harness/app.mjs';
 import { screenshot, visibleWindows } from './harness/screen.mjs';
+import { LIBRARY, clickButton, inEnglish, libraryWhen, readLibrary, run, shellReady, sleep, toastShown } from './harness/page.mjs';
 
 const repository = resolve(dirname(fileURLToPath(import.meta.url)), '../..');
-const sleep = (ms) => new Promise((done) => setTimeout(done, ms));
-const LIBRARY = 'writer-library.json';
 const SETTLE_MS = 1500;
 const TITLE = 'Parks in growing cities';
 
@@ -112,36 +111,6 @@ function scratchWorld() {
 // ---------------------------------------------------------------------------------------------
 // The page
 
-const run = (session, body) => session.execute(body);
-
-function shellReady(session) {
-  return session.waitFor(
-    `return document.querySelector('.sidebar') && !document.getElementById('splash') && !document.documentElement.classList.contains('splashing')`,
-  );
-}
-
-async function inEnglish(session) {
-  await shellReady(session);
-  await run(
-    session,
-    `document.querySelector('.language-option:nth-child(3)').click(); return null`,
-  );
-  await session.waitFor(`return document.documentElement.lang === 'en'`);
-}
-
-function clickButton(session, text, scope = 'body') {
-  return session.waitFor(`
-    const root = document.querySelector(${JSON.stringify(scope)});
-    const found = root && [...root.querySelectorAll('button')].find((b) => b.textContent.includes(${JSON.stringify(text)}));
-    if (found) { found.click(); return true; }
-    return false;`);
-}
-
-function toastShown(session, text) {
-  return session.waitFor(
-    `return [...document.querySelectorAll('.toast')].some((t) => t.textContent.includes(${JSON.stringify(text)}))`,
-  );
-}
 
 async function goToDrafts(session) {
   await run(session, `document.querySelector('.nav-item:nth-child(2)').click(); return null`);
@@ -198,26 +167,6 @@ async function fileWhen(path, check = () => true, timeout = 15000) {
       if (check(bytes)) return bytes;
     }
     if (Date.now() > deadline) throw new Error(`${path} never appeared as expected`);
-    await sleep(50);
-  }
-}
-
-function readLibrary(dataDir) {
-  try {
-    return JSON.parse(readFileSync(join(dataDir, LIBRARY), 'utf8'));
-  } catch {
-    return null;
-  }
-}
-
-async function libraryWhen(dataDir, check, timeout = 15000) {
-  const deadline = Date.now() + timeout;
-  for (;;) {
-    const library = readLibrary(dataDir);
-    if (library && check(library)) return library;
-    if (Date.now() > deadline) {
-      throw new Error(`the library file never matched: ${JSON.stringify(library)?.slice(0, 600)}`);
-    }
     await sleep(50);
   }
 }

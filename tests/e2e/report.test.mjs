@@ -12,9 +12,8 @@ import { dirname, join } from 'node:path';
 import { after, before, describe, it } from 'node:test';
 import { executablePath, launchApp, scratchDir } from './harness/app.mjs';
 import { screenshot } from './harness/screen.mjs';
+import { LIBRARY, clickButton, libraryWhen, readLibrary, run, shellReady, sleep } from './harness/page.mjs';
 
-const sleep = (ms) => new Promise((resolve) => setTimeout(resolve, ms));
-const LIBRARY = 'writer-library.json';
 // The window's picture trails the page on a busy machine; screenshots wait for it to settle.
 const SETTLE_MS = 1500;
 const SECTIONS = ['overview', 'criteria', 'essay', 'rewrites', 'next', 'history'];
@@ -240,7 +239,6 @@ function storedLibrary() {
   };
 }
 
-const run = (session, body) => session.execute(body);
 
 const textsOf = (session, selector) =>
   run(
@@ -254,36 +252,9 @@ async function press(session, selector) {
   await session.click(await session.find(selector));
 }
 
-function shellReady(session) {
-  return session.waitFor(
-    `return document.querySelector('.sidebar') && !document.getElementById('splash') && !document.documentElement.classList.contains('splashing')`,
-  );
-}
-
 async function inLanguage(session, position) {
   await shellReady(session);
   await press(session, `.language-option:nth-child(${position})`);
-}
-
-function readLibrary(dataDir) {
-  const path = join(dataDir, LIBRARY);
-  if (!existsSync(path)) return null;
-  try {
-    return JSON.parse(readFileSync(path, 'utf8'));
-  } catch {
-    return null;
-  }
-}
-
-async function libraryWhen(dataDir, check, timeout = 8000) {
-  const deadline = Date.now() + timeout;
-  for (;;) {
-    const library = readLibrary(dataDir);
-    if (library && check(library)) return library;
-    if (Date.now() > deadline)
-      throw new Error(`the library file never matched: ${JSON.stringify(library)}`);
-    await sleep(50);
-  }
 }
 
 async function openReportFromDrafts(session, docId) {
@@ -609,15 +580,6 @@ function startCentre(args = []) {
 }
 
 // Clicks the enabled button inside `scope` whose text contains `text`, once there is one.
-function clickButton(session, text, scope = 'body') {
-  return session.waitFor(`
-    for (const root of document.querySelectorAll(${JSON.stringify(scope)})) {
-      const found = [...root.querySelectorAll('button')].find((b) => b.textContent.includes(${JSON.stringify(text)}) && !b.disabled);
-      if (found) { found.click(); return true; }
-    }
-    return false;`);
-}
-
 describe('a report whose draft is gone', () => {
   let app;
   let centre;

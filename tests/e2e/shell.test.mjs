@@ -8,8 +8,8 @@ import { join } from 'node:path';
 import { after, before, describe, it } from 'node:test';
 import { launchApp, scratchDir } from './harness/app.mjs';
 import { screenshot, visibleWindows } from './harness/screen.mjs';
+import { shellReady, sleep } from './harness/page.mjs';
 
-const sleep = (ms) => new Promise((resolve) => setTimeout(resolve, ms));
 const CTRL = '\uE009';
 
 async function until(check, timeout = 10000) {
@@ -33,12 +33,6 @@ function splashTimes(session) {
 }
 
 // Waits until the shell is on screen and the splash has left the document.
-function shellReady(session) {
-  return session.waitFor(
-    `return document.querySelector('.sidebar') && !document.getElementById('splash') && !document.documentElement.classList.contains('splashing')`,
-  );
-}
-
 const click = (session, selector) =>
   session.execute(`document.querySelector(${JSON.stringify(selector)}).click(); return null`);
 

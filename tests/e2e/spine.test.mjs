@@ -5,8 +5,8 @@ import { createServer } from 'node:http';
 import { after, before, describe, it } from 'node:test';
 import { launchApp } from './harness/app.mjs';
 import { screenshot, visibleWindows } from './harness/screen.mjs';
+import { sleep } from './harness/page.mjs';
 
-const sleep = (ms) => new Promise((resolve) => setTimeout(resolve, ms));
 
 describe('the spine in the real window', () => {
   let app;

@@ -5,8 +5,8 @@ import { execFileSync } from 'node:child_process';
 import { afterEach, describe, it } from 'node:test';
 import { launchApp } from './harness/app.mjs';
 import { visibleWindows } from './harness/screen.mjs';
+import { sleep } from './harness/page.mjs';
 
-const sleep = (ms) => new Promise((resolve) => setTimeout(resolve, ms));
 
 async function until(check, timeout = 5000) {
   const deadline = Date.now() + timeout;

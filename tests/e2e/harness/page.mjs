@@ -1,0 +1,68 @@
+// What the window tests do with the page and the data folder again and again: wait, run a
+// script, find the shell ready, switch to English, press a button by its text, watch the toasts
+// and read the library file the page saved.
+import { readFileSync } from 'node:fs';
+import { join } from 'node:path';
+
+export const LIBRARY = 'writer-library.json';
+
+export const sleep = (ms) => new Promise((resolve) => setTimeout(resolve, ms));
+
+export const run = (session, body) => session.execute(body);
+
+/** The shell is drawn and the splash has gone. */
+export function shellReady(session) {
+  return session.waitFor(
+    `return document.querySelector('.sidebar') && !document.getElementById('splash') && !document.documentElement.classList.contains('splashing')`,
+    { timeout: 30000 },
+  );
+}
+
+/** Switches the interface to English with the sidebar's language picker. */
+export async function inEnglish(session) {
+  await shellReady(session);
+  await run(
+    session,
+    `document.querySelector('.language-option:nth-child(3)').click(); return null`,
+  );
+  await session.waitFor(`return document.documentElement.lang === 'en'`);
+}
+
+/** Presses the first enabled button inside `scope` whose text holds `text`, once it is there. */
+export function clickButton(session, text, scope = 'body') {
+  return session.waitFor(`
+    for (const root of document.querySelectorAll(${JSON.stringify(scope)})) {
+      const found = [...root.querySelectorAll('button')].find((b) => b.textContent.includes(${JSON.stringify(text)}) && !b.disabled);
+      if (found) { found.click(); return true; }
+    }
+    return false;`);
+}
+
+/** Waits for a toast whose text holds `text`. */
+export function toastShown(session, text) {
+  return session.waitFor(
+    `return [...document.querySelectorAll('.toast')].some((t) => t.textContent.includes(${JSON.stringify(text)}))`,
+  );
+}
+
+/** The library file as saved, or null while there is none or it is being replaced. */
+export function readLibrary(dataDir) {
+  try {
+    return JSON.parse(readFileSync(join(dataDir, LIBRARY), 'utf8'));
+  } catch {
+    return null;
+  }
+}
+
+/** Waits until the library file passes `check`, and answers it. */
+export async function libraryWhen(dataDir, check, timeout = 15000) {
+  const deadline = Date.now() + timeout;
+  for (;;) {
+    const library = readLibrary(dataDir);
+    if (library && check(library)) return library;
+    if (Date.now() > deadline) {
+      throw new Error(`the library file never matched: ${JSON.stringify(library)?.slice(0, 600)}`);
+    }
+    await sleep(50);
+  }
+}
