@@ -10,7 +10,16 @@ import { dirname, join } from 'node:path';
 import { after, before, describe, it } from 'node:test';
 import { executablePath, launchApp, scratchDir } from './harness/app.mjs';
 import { screenshot, screenshotDir } from './harness/screen.mjs';
-import { LIBRARY, clickButton, inEnglish, libraryWhen, readLibrary, run, shellReady, sleep } from './harness/page.mjs';
+import {
+  LIBRARY,
+  clickButton,
+  inEnglish,
+  libraryWhen,
+  readLibrary,
+  run,
+  shellReady,
+  sleep,
+} from './harness/page.mjs';
 
 const SETTLE_MS = 1500;
 
@@ -42,7 +51,6 @@ function startCentre(args = []) {
     },
   }));
 }
-
 
 // The web view's own picture, for screens reached right after a change: the window's picture on
 // the display trails the page by seconds on a busy machine.
@@ -182,6 +190,51 @@ describe('assessing a draft', () => {
     await sleep(SETTLE_MS);
     await viewShot(session, 'assess-report');
   });
+
+  it('checks a slip typed into the draft quickly, marks it in the report and applies its correction', async () => {
+    const { session, dataDir } = app;
+    // The report's back button returns to the draft in the editor.
+    await session.click(await session.find('.report-top-bar .icon-btn'));
+    await session.waitFor(`return document.querySelector('.editor-surface p')`);
+    await run(
+      session,
+      `const surface = document.querySelector('.editor-surface'); surface.focus();
+       const range = document.createRange(); range.selectNodeContents(surface.lastElementChild);
+       range.collapse(false); getSelection().removeAllRanges(); getSelection().addRange(range);
+       return null`,
+    );
+    // The example essay has slips of its own; this one is the writer's and occurs once.
+    await session.sendKeys(await session.find('.editor-surface'), ' Travel is more cheaper today.');
+    await libraryWhen(dataDir, (library) => library.documents[0].content.includes('more cheaper'));
+    await clickButton(session, 'Assess', '.editor-header');
+    await session.waitFor(`return document.querySelector('.assess-dialog .assess-start')`);
+    await clickButton(session, 'Quick check', '.assess-modes');
+    await clickButton(session, 'Assess', '.assess-foot');
+    await session.waitFor(
+      `return document.querySelector('.report-screen') && !document.querySelector('.assess-dialog')`,
+      { timeout: 30000 },
+    );
+    const assessed = await libraryWhen(
+      dataDir,
+      (library) => library.documents[0].assessments.length === 2,
+    );
+    assert.deepEqual(assessed.documents[0].assessments.map((stored) => stored.mode).sort(), [
+      'full',
+      'quick',
+    ]);
+    const mark = await session.waitFor(`
+      const mark = [...document.querySelectorAll('.essay-text .mark')].find((m) => m.textContent === 'more cheaper');
+      return mark ? mark.dataset.issue : null;`);
+    await session.click(await session.find(`.essay-text .mark[data-issue="${mark}"]`));
+    await session.waitFor(`return document.querySelector('.issue-detail .issue-apply')`);
+    await viewShot(session, 'assess-quick-report');
+    await session.click(await session.find('.issue-detail .issue-apply'));
+    const applied = await libraryWhen(
+      dataDir,
+      (library) => !library.documents[0].content.includes('more cheaper'),
+    );
+    assert.match(applied.documents[0].content, /Travel is cheaper today\./);
+  });
 });
 
 describe('a centre that turns the first submissions away', () => {
@@ -300,7 +353,9 @@ describe('an assessment the centre cannot finish', () => {
     await clickButton(session, 'Quick check', '.assess-modes');
     await clickButton(session, 'Assess', '.assess-foot');
     await session.waitFor(`return document.querySelector('.assess-progress')`);
-    await session.waitFor(`return document.querySelector('.assess-failure')`, { timeout: 15000 });
+    await session.waitFor(`return document.querySelector('.assess-failure')`, {
+      timeout: 15000,
+    });
     assert.equal(
       await textOf(session, '.assess-failure p'),
       'The assessment did not finish. The assessment didn’t finish. Your draft is safe — try again in a minute.',
