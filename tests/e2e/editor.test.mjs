@@ -670,10 +670,9 @@ describe('writing in the editor', () => {
 });
 
 describe('closing the window right after typing', () => {
-  // Each delay is tried this many times; the window closes this long after the last key. The
-  // test command keeps to five rounds for its time budget; EDITOR_CLOSE_ROUNDS=20 or more gives
-  // the thorough run.
-  const rounds = Number(process.env.EDITOR_CLOSE_ROUNDS ?? 5);
+  // Each delay is tried this many times; the window closes this long after the last key.
+  // EDITOR_CLOSE_ROUNDS sets another number, for a longer hunt or a quick look.
+  const rounds = Number(process.env.EDITOR_CLOSE_ROUNDS ?? 20);
   const delays = [0, 100, 250, 499];
 
   async function typeThenClose(delay, round) {
