@@ -7,11 +7,19 @@ import { join } from 'node:path';
 import { after, before, describe, it } from 'node:test';
 import { launchApp, scratchDir } from './harness/app.mjs';
 import { screenshot } from './harness/screen.mjs';
-import { LIBRARY, clickButton, inEnglish, libraryWhen, readLibrary, run, shellReady, sleep } from './harness/page.mjs';
+import {
+  LIBRARY,
+  clickButton,
+  inEnglish,
+  libraryWhen,
+  readLibrary,
+  run,
+  shellReady,
+  sleep,
+} from './harness/page.mjs';
 
 // The window's picture trails the page on a busy machine; screenshots wait for it to settle.
 const SETTLE_MS = 1500;
-
 
 const click = (session, selector) =>
   run(session, `document.querySelector(${JSON.stringify(selector)}).click(); return null`);

@@ -20,7 +20,6 @@ const KEY = {
   home: '\uE011',
 };
 
-
 // Presses keys on the window through the X server, as a keyboard would: the web view's own key
 // bindings, such as Ctrl+Z for undo, answer only real key events.
 function pressOnWindow(keys) {

@@ -5,7 +5,6 @@ import { launchApp, scratchDir } from './harness/app.mjs';
 import { installRecordingHandler } from './harness/desktop-handler.mjs';
 import { sleep } from './harness/page.mjs';
 
-
 async function until(check, timeout = 5000) {
   const deadline = Date.now() + timeout;
   while (!check()) {
@@ -38,7 +37,8 @@ describe('the external link policy', () => {
       href,
       target,
     );
-  const removeLink = (id) => app.session.execute(`document.getElementById(arguments[0]).remove(); return null`, id);
+  const removeLink = (id) =>
+    app.session.execute(`document.getElementById(arguments[0]).remove(); return null`, id);
 
   it('hands a target="_blank" https link to the desktop and stays on the page', async () => {
     await addLink('blank', 'https://example.org/guide?x=1', '_blank');

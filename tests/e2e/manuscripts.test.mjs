@@ -10,7 +10,17 @@ import { after, before, describe, it } from 'node:test';
 import { fileURLToPath } from 'node:url';
 import { executablePath, launchApp, scratchDir } from './harness/app.mjs';
 import { screenshot, visibleWindows } from './harness/screen.mjs';
-import { LIBRARY, clickButton, inEnglish, libraryWhen, readLibrary, run, shellReady, sleep, toastShown } from './harness/page.mjs';
+import {
+  LIBRARY,
+  clickButton,
+  inEnglish,
+  libraryWhen,
+  readLibrary,
+  run,
+  shellReady,
+  sleep,
+  toastShown,
+} from './harness/page.mjs';
 
 const repository = resolve(dirname(fileURLToPath(import.meta.url)), '../..');
 const SETTLE_MS = 1500;
@@ -110,7 +120,6 @@ function scratchWorld() {
 
 // ---------------------------------------------------------------------------------------------
 // The page
-
 
 async function goToDrafts(session) {
   await run(session, `document.querySelector('.nav-item:nth-child(2)').click(); return null`);

@@ -12,7 +12,15 @@ import { dirname, join } from 'node:path';
 import { after, before, describe, it } from 'node:test';
 import { executablePath, launchApp, scratchDir } from './harness/app.mjs';
 import { screenshot } from './harness/screen.mjs';
-import { LIBRARY, clickButton, libraryWhen, readLibrary, run, shellReady, sleep } from './harness/page.mjs';
+import {
+  LIBRARY,
+  clickButton,
+  libraryWhen,
+  readLibrary,
+  run,
+  shellReady,
+  sleep,
+} from './harness/page.mjs';
 
 // The window's picture trails the page on a busy machine; screenshots wait for it to settle.
 const SETTLE_MS = 1500;
@@ -238,7 +246,6 @@ function storedLibrary() {
     activity: {},
   };
 }
-
 
 const textsOf = (session, selector) =>
   run(

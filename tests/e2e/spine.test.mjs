@@ -7,7 +7,6 @@ import { launchApp } from './harness/app.mjs';
 import { screenshot, visibleWindows } from './harness/screen.mjs';
 import { sleep } from './harness/page.mjs';
 
-
 describe('the spine in the real window', () => {
   let app;
   let session;
@@ -63,13 +62,17 @@ describe('the spine in the real window', () => {
   });
 
   it('brings argument errors and unknown commands to the page as error strings', async () => {
-    const missing = await session.executeAsync(`return await __inkharborHost.invoke('library_save', {})`);
+    const missing = await session.executeAsync(
+      `return await __inkharborHost.invoke('library_save', {})`,
+    );
     assert.match(missing.error, /^invalid args `contents` for command `library_save`/);
     const mistyped = await session.executeAsync(
       `return await __inkharborHost.invoke('save_text', {kind:'txt', name:'a', text:'b', title:'t', label:'l', reveal:'true'})`,
     );
     assert.match(mistyped.error, /^invalid args `reveal` for command `save_text`/);
-    const unknown = await session.executeAsync(`return await __inkharborHost.invoke('format_disk', {})`);
+    const unknown = await session.executeAsync(
+      `return await __inkharborHost.invoke('format_disk', {})`,
+    );
     assert.deepEqual(unknown, { error: 'command format_disk not found' });
   });
 
@@ -96,7 +99,9 @@ describe('the spine in the real window', () => {
   });
 
   it('hides the message channel from the page itself', async () => {
-    const reachable = await session.execute('return Boolean(window.webkit && window.webkit.messageHandlers && window.webkit.messageHandlers.inkharbor)');
+    const reachable = await session.execute(
+      'return Boolean(window.webkit && window.webkit.messageHandlers && window.webkit.messageHandlers.inkharbor)',
+    );
     assert.equal(reachable, false);
   });
 
@@ -145,7 +150,9 @@ describe('the delayed show', () => {
     const app = await launchApp({ env: { INKHARBOR_WRITER_SHOW_FALLBACK_MS: '1' } });
     try {
       assert.equal(visibleWindows().length, 1);
-      const answer = await app.session.executeAsync(`return await __inkharborHost.invoke('app_ready', {})`);
+      const answer = await app.session.executeAsync(
+        `return await __inkharborHost.invoke('app_ready', {})`,
+      );
       assert.deepEqual(answer, { value: null });
       assert.equal(visibleWindows().length, 1);
     } finally {

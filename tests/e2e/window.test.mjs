@@ -7,7 +7,6 @@ import { launchApp } from './harness/app.mjs';
 import { visibleWindows } from './harness/screen.mjs';
 import { sleep } from './harness/page.mjs';
 
-
 async function until(check, timeout = 5000) {
   const deadline = Date.now() + timeout;
   while (!(await check())) {

@@ -8,7 +8,8 @@ import { Session, request, startDriver } from './webdriver.mjs';
 
 const repository = resolve(dirname(fileURLToPath(import.meta.url)), '../../..');
 
-export const executablePath = process.env.INKHARBOR_EXE ?? join(repository, 'build', 'inkharbor-writer');
+export const executablePath =
+  process.env.INKHARBOR_EXE ?? join(repository, 'build', 'inkharbor-writer');
 
 export function scratchDir(prefix = 'ihw-e2e-') {
   return mkdtempSync(join(tmpdir(), prefix));

@@ -6,7 +6,8 @@ import { dirname, join, resolve } from 'node:path';
 import { fileURLToPath } from 'node:url';
 
 const repository = resolve(dirname(fileURLToPath(import.meta.url)), '../../..');
-export const screenshotDir = process.env.INKHARBOR_SCREENSHOTS ?? join(repository, 'build', 'screenshots');
+export const screenshotDir =
+  process.env.INKHARBOR_SCREENSHOTS ?? join(repository, 'build', 'screenshots');
 
 export function screenshot(name) {
   mkdirSync(screenshotDir, { recursive: true });

@@ -18,7 +18,9 @@ const sleep = (ms) => new Promise((resolve) => setTimeout(resolve, ms));
 
 export class WebDriverError extends Error {
   constructor(command, answer) {
-    super(`${command}: ${answer?.value?.error ?? 'error'}: ${answer?.value?.message ?? JSON.stringify(answer)}`);
+    super(
+      `${command}: ${answer?.value?.error ?? 'error'}: ${answer?.value?.message ?? JSON.stringify(answer)}`,
+    );
     this.answer = answer;
   }
 }
@@ -111,7 +113,9 @@ export class Session {
   async pressChord(keys) {
     const down = keys.map((value) => ({ type: 'keyDown', value }));
     const up = [...keys].reverse().map((value) => ({ type: 'keyUp', value }));
-    await this.call('POST', '/actions', { actions: [{ type: 'key', id: 'keyboard', actions: [...down, ...up] }] });
+    await this.call('POST', '/actions', {
+      actions: [{ type: 'key', id: 'keyboard', actions: [...down, ...up] }],
+    });
     await this.call('DELETE', '/actions');
   }
 
