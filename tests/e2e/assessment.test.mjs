@@ -4,11 +4,10 @@
 // submissions away makes the dialog wait for the connection; a request still queued when the app
 // closes is resumed at the next start and announced when ready.
 import assert from 'node:assert/strict';
-import { spawn } from 'node:child_process';
 import { mkdirSync, writeFileSync } from 'node:fs';
-import { dirname, join } from 'node:path';
+import { join } from 'node:path';
 import { after, before, describe, it } from 'node:test';
-import { executablePath, launchApp, scratchDir } from './harness/app.mjs';
+import { launchApp, scratchDir } from './harness/app.mjs';
 import { screenshot, screenshotDir } from './harness/screen.mjs';
 import {
   LIBRARY,
@@ -20,37 +19,9 @@ import {
   shellReady,
   sleep,
 } from './harness/page.mjs';
+import { startCentre } from './harness/centre.mjs';
 
 const SETTLE_MS = 1500;
-
-// The practice centre is built beside the app, or named by the environment.
-const centrePath =
-  process.env.INKHARBOR_CENTRE_EXE ?? join(dirname(executablePath), 'inkharbor-practice-centre');
-
-/** Starts the practice centre on a free port and resolves once it listens. */
-function startCentre(args = []) {
-  const child = spawn(centrePath, ['--port', '0', ...args], {
-    stdio: ['ignore', 'pipe', 'pipe'],
-  });
-  let output = '';
-  const port = new Promise((resolve, reject) => {
-    child.stdout.on('data', (chunk) => {
-      output += chunk;
-      const found = /http:\/\/127\.0\.0\.1:(\d+)\//.exec(output);
-      if (found) resolve(Number(found[1]));
-    });
-    child.stderr.on('data', (chunk) => (output += chunk));
-    child.once('exit', (code) => reject(new Error(`the centre stopped (${code}): ${output}`)));
-  });
-  return port.then((listening) => ({
-    address: `127.0.0.1:${listening}`,
-    async stop() {
-      if (child.exitCode !== null) return;
-      child.kill('SIGTERM');
-      await new Promise((done) => child.once('exit', done));
-    },
-  }));
-}
 
 // The web view's own picture, for screens reached right after a change: the window's picture on
 // the display trails the page by seconds on a busy machine.

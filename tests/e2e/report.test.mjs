@@ -6,11 +6,11 @@
 // was pressed says that it is not found, and leads home. "PDF report" saves the report through
 // the real save dialog.
 import assert from 'node:assert/strict';
-import { execFileSync, spawn } from 'node:child_process';
+import { execFileSync } from 'node:child_process';
 import { existsSync, mkdirSync, readFileSync, writeFileSync } from 'node:fs';
-import { dirname, join } from 'node:path';
+import { join } from 'node:path';
 import { after, before, describe, it } from 'node:test';
-import { executablePath, launchApp, scratchDir } from './harness/app.mjs';
+import { launchApp, scratchDir } from './harness/app.mjs';
 import { screenshot } from './harness/screen.mjs';
 import {
   LIBRARY,
@@ -21,6 +21,7 @@ import {
   shellReady,
   sleep,
 } from './harness/page.mjs';
+import { startCentre } from './harness/centre.mjs';
 
 // The window's picture trails the page on a busy machine; screenshots wait for it to settle.
 const SETTLE_MS = 1500;
@@ -558,33 +559,6 @@ describe('the report in Uzbek', () => {
     await photographSections(s, 'uz');
   });
 });
-
-// The practice centre is built beside the app, or named by the environment.
-const centrePath =
-  process.env.INKHARBOR_CENTRE_EXE ?? join(dirname(executablePath), 'inkharbor-practice-centre');
-
-/** Starts the practice centre on a free port and resolves once it listens. */
-function startCentre(args = []) {
-  const child = spawn(centrePath, ['--port', '0', ...args], { stdio: ['ignore', 'pipe', 'pipe'] });
-  let output = '';
-  const port = new Promise((resolve, reject) => {
-    child.stdout.on('data', (chunk) => {
-      output += chunk;
-      const found = /http:\/\/127\.0\.0\.1:(\d+)\//.exec(output);
-      if (found) resolve(Number(found[1]));
-    });
-    child.stderr.on('data', (chunk) => (output += chunk));
-    child.once('exit', (code) => reject(new Error(`the centre stopped (${code}): ${output}`)));
-  });
-  return port.then((listening) => ({
-    address: `127.0.0.1:${listening}`,
-    async stop() {
-      if (child.exitCode !== null) return;
-      child.kill('SIGTERM');
-      await new Promise((done) => child.once('exit', done));
-    },
-  }));
-}
 
 // Clicks the enabled button inside `scope` whose text contains `text`, once there is one.
 describe('a report whose draft is gone', () => {
