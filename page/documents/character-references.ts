@@ -12,7 +12,9 @@ const NAMED: Readonly<Record<string, string>> = {
   'gt;': '>',
   'quot;': '"',
   'apos;': "'",
-  'nbsp;': '\u00a0',
+  // A no-break space ends up as an ordinary space in plain text, and the two separate words
+  // alike, so the reader turns it into one straight away.
+  'nbsp;': ' ',
 };
 
 const ALPHANUMERIC = /[0-9A-Za-z]/;

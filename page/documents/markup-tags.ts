@@ -108,17 +108,18 @@ function skipAttributes(source: string, from: number): number {
 export function scanTag(source: string, nameStart: number): number {
   let nameEnd = nameStart;
   let code = 0;
-  while (nameEnd < source.length) {
+  let known = true;
+  // Letters and digits go into the code; anything else either ends the name or makes it one
+  // that no element the reader knows has. The common case is tested first.
+  for (;;) {
     const character = source.charCodeAt(nameEnd);
-    if (endsName(character)) break;
     const place = placeValue(character);
-    code =
-      place === -1 || (code === UNKNOWN_TAG && nameEnd > nameStart)
-        ? UNKNOWN_TAG
-        : code * 37 + place;
+    if (place !== -1) code = code * 37 + place;
+    else if (nameEnd >= source.length || endsName(character)) break;
+    else known = false;
     nameEnd += 1;
   }
-  if (nameEnd - nameStart > LONGEST_CODED_NAME) code = UNKNOWN_TAG;
+  if (!known || nameEnd - nameStart > LONGEST_CODED_NAME) code = UNKNOWN_TAG;
   // Most tags the editor writes carry no attributes: "<p>", "</strong>".
   const end =
     source.charCodeAt(nameEnd) === GREATER ? nameEnd + 1 : skipAttributes(source, nameEnd);

@@ -1,5 +1,7 @@
 import { describe, expect, it } from 'vitest';
+import { countDocumentWords, countWords } from './count-words';
 import { plainText } from './plain-text';
+import { countMarkupWords } from './markup-words';
 import { plainTextFromDom } from './plain-text-dom';
 import { scanPlainText } from './plain-text-scan';
 
@@ -26,6 +28,7 @@ describe('plainText', () => {
   ])('reads %s', (_case, markup, expected) => {
     expect(plainText(markup)).toBe(expected);
     expect(plainTextFromDom(markup)).toBe(expected);
+    expectCountOfPlainText(markup);
   });
 });
 
@@ -52,7 +55,17 @@ const coveredMarkup = [
   '<div>\u00a0</div><p>z</p>',
   '<p>\u2003</p><p>em space</p>',
   '<span> </span><p>a</p><span>\n</span>',
+  '<p>well<b>-</b>being, <i>3</i>.5 and 2<em>,</em>500</p><p>next</p>',
+  '<p>split&nbsp;by&amp;references&#8217;s</p>',
 ];
+
+// The word count of markup, read without building its text, is the count of its plain text.
+function expectCountOfPlainText(markup: string): void {
+  expect([markup, countDocumentWords(markup)]).toEqual([
+    markup,
+    countWords(plainTextFromDom(markup)),
+  ]);
+}
 
 // Markup on which the browser's parser repairs, decodes or drops something.
 const trickyMarkup = [
@@ -78,6 +91,10 @@ const trickyMarkup = [
   '<p>&copy &copy; &ampx &amp &AMP; &notin; &notit;</p>',
   '<p>&#0; &#128; &#x80; &#xD800; &#x110000; &#65</p>',
   '<p>nul\u0000char</p>',
+  '<p>a\u0000b <i>c</i>\u0000d</p>',
+  '<p>\ud835<b>\udc00</b> \ud835\udc01</p>',
+  '<p>a\r<b>\nb</b>c\r</p>\r\n<p>d</p>',
+  '<p\r\nclass="x">a</p>\r<p\0>b</p>',
   '<table><tr><td>cell</td></tr>text</table>',
   '<pre>\nfirst</pre>',
   '<textarea><p>raw</p></textarea>',
@@ -100,12 +117,15 @@ describe('the fast reader', () => {
     const fast = scanPlainText(markup);
     expect(fast).not.toBeNull();
     expect(fast).toBe(plainTextFromDom(markup));
+    expect(countMarkupWords(markup)).not.toBeNull();
+    expectCountOfPlainText(markup);
   });
 
   it.each(trickyMarkup)('agrees with the parser on %j, or leaves it to it', (markup) => {
     const fast = scanPlainText(markup);
     if (fast !== null) expect(fast).toBe(plainTextFromDom(markup));
     expect(plainText(markup)).toBe(plainTextFromDom(markup));
+    expectCountOfPlainText(markup);
   });
 
   it('reads random well-nested markup itself, as the parser does', () => {
@@ -113,6 +133,8 @@ describe('the fast reader', () => {
     for (let round = 0; round < 200; round += 1) {
       const markup = randomTree(random, 0);
       expect([markup, scanPlainText(markup)]).toEqual([markup, plainTextFromDom(markup)]);
+      expect([markup, countMarkupWords(markup)]).not.toEqual([markup, null]);
+      expectCountOfPlainText(markup);
     }
   }, 30_000);
 
@@ -123,6 +145,7 @@ describe('the fast reader', () => {
       let markup = '';
       const count = 1 + Math.floor(random() * 14);
       for (let index = 0; index < count; index += 1) markup += pick(random, brokenPieces);
+      expectCountOfPlainText(markup);
       const fast = scanPlainText(markup);
       if (fast === null) continue;
       answered += 1;

@@ -1,0 +1,116 @@
+import { scanReference } from './character-references';
+import { scanTag, tagEnd } from './markup-tags';
+import {
+  applyTag,
+  OpenElements,
+  TAG_BLOCK_EDGE,
+  TAG_LINE_BREAK,
+  TAG_UNREAD,
+} from './open-elements';
+import { isAsciiLetter, isTextLess } from './plain-text-scan';
+import {
+  ASCII_ROLES,
+  CONTINUES,
+  NUL,
+  roleOfAstral,
+  roleOfCodePoint,
+  roleOfNonAscii,
+  SEPARATES,
+  SPACE,
+  STARTS,
+} from './word-roles';
+
+// In markup two ASCII characters do more than their role in words.
+const LESS_THAN = 5;
+const AMPERSAND = 6;
+const MARKUP_ROLES = ASCII_ROLES.map((role, code) =>
+  code === 60 ? LESS_THAN : code === 38 ? AMPERSAND : role,
+);
+
+const SLASH = 47;
+
+function isLowSurrogate(code: number): boolean {
+  return code >= 0xdc00 && code <= 0xdfff;
+}
+
+/**
+ * Counts words in markup as the plain text reads (see `plainText`), in one pass over the string
+ * and without building the text. It reads the markup the fast plain-text reader covers, with
+ * the same structure; for anything else it answers null and the caller counts the plain text.
+ *
+ * The plain text's rules come down to three for counting: a paragraph or line break between
+ * two words separates them; an element that is not a block only ends the text node it follows;
+ * and outside blocks, a text node of whitespace alone adds nothing, not even a break between
+ * two words. Line endings need no care, being whitespace however they are written.
+ */
+export function countMarkupWords(source: string): number | null {
+  const open = new OpenElements();
+  const length = source.length;
+  let words = 0;
+  let inWord = false;
+  // Outside blocks, whether a whitespace character breaks a word is known only once the text
+  // node shows that it holds something besides whitespace.
+  let nodeHasText = false;
+  let breakWaits = false;
+  let index = 0;
+  while (index < length) {
+    const code = source.charCodeAt(index);
+    let role: number;
+    if (code < 128) {
+      role = MARKUP_ROLES[code];
+      index += 1;
+      if (role === LESS_THAN) {
+        const next = source.charCodeAt(index);
+        const nameStart = next === SLASH ? index + 1 : index;
+        if (isAsciiLetter(source.charCodeAt(nameStart))) {
+          const name = scanTag(source, nameStart);
+          if (name === -1) return null;
+          const effect = applyTag(name, next === SLASH, open);
+          if (effect === TAG_UNREAD) return null;
+          if (effect === TAG_BLOCK_EDGE || effect === TAG_LINE_BREAK) inWord = false;
+          nodeHasText = false;
+          breakWaits = false;
+          index = tagEnd;
+          continue;
+        }
+        if (!isTextLess(next)) return null;
+        role = SEPARATES;
+      } else if (role === AMPERSAND) {
+        const reference = scanReference(source, index - 1);
+        if (!reference) return null;
+        role = roleOfCodePoint(reference.text.codePointAt(0)!);
+        index = reference.end;
+      }
+    } else if (code < 0xd800 || code > 0xdbff) {
+      role = roleOfNonAscii(code);
+      index += 1;
+    } else {
+      const low = source.charCodeAt(index + 1);
+      if (isLowSurrogate(low)) {
+        role = roleOfAstral(((code - 0xd800) << 10) + (low - 0xdc00) + 0x10000);
+        index += 2;
+      } else {
+        // A pair split by a tag would join in the plain text.
+        if (low === 60) return null;
+        role = SEPARATES;
+        index += 1;
+      }
+    }
+    if (role === SPACE) {
+      if (nodeHasText || open.insideBlock) inWord = false;
+      else breakWaits = true;
+      continue;
+    }
+    if (role === NUL) return null;
+    nodeHasText = true;
+    if (breakWaits) {
+      inWord = false;
+      breakWaits = false;
+    }
+    if (role === STARTS) {
+      if (!inWord) words += 1;
+      inWord = true;
+    } else if (role !== CONTINUES) inWord = false;
+  }
+  return words;
+}
