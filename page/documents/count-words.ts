@@ -33,6 +33,12 @@ export function countWords(text: string): number {
     if (role === STARTS) {
       if (!inWord) words += 1;
       inWord = true;
+      // Most characters are ASCII letters inside words, which change nothing but the place.
+      while (index + 1 < length) {
+        const next = text.charCodeAt(index + 1);
+        if (next >= 128 || ASCII_ROLES[next] !== STARTS) break;
+        index += 1;
+      }
     } else if (role !== CONTINUES) inWord = false;
   }
   return words;

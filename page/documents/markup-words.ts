@@ -110,6 +110,12 @@ export function countMarkupWords(source: string): number | null {
     if (role === STARTS) {
       if (!inWord) words += 1;
       inWord = true;
+      // Most characters are ASCII letters inside words, which change nothing but the place.
+      while (index < length) {
+        const next = source.charCodeAt(index);
+        if (next >= 128 || MARKUP_ROLES[next] !== STARTS) break;
+        index += 1;
+      }
     } else if (role !== CONTINUES) inWord = false;
   }
   return words;

@@ -46,21 +46,29 @@ function scanText(source: string): string | null {
   while (position < length) {
     let less = source.indexOf('<', position);
     if (less === -1) less = length;
+    // Text inside a block goes to the builder piece by piece; a text node outside blocks is
+    // gathered whole, because whether it adds anything depends on all of it.
+    const insideBlock = open.insideBlock;
     while (nextAmp !== -1 && nextAmp < less) {
       const reference = scanReference(source, nextAmp);
       if (!reference) return null;
-      text += source.slice(position, nextAmp) + reference.text;
+      if (insideBlock) {
+        builder.text(source.slice(position, nextAmp), true);
+        builder.text(reference.text, true);
+      } else text += source.slice(position, nextAmp) + reference.text;
       position = reference.end;
       nextAmp = source.indexOf('&', position);
     }
-    text += source.slice(position, less);
+    if (insideBlock) builder.text(source.slice(position, less), true);
+    else text += source.slice(position, less);
     position = less;
     if (less === length) break;
     const next = source.charCodeAt(less + 1);
     const nameStart = next === SLASH ? less + 2 : less + 1;
     if (!isAsciiLetter(source.charCodeAt(nameStart))) {
       if (!isTextLess(next)) return null;
-      text += '<';
+      if (insideBlock) builder.text('<', true);
+      else text += '<';
       position = less + 1;
       continue;
     }
