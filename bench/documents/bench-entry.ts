@@ -1,10 +1,13 @@
 // The page's own text functions, bundled with a generator of a library, so the benchmark runs
 // exactly the code the page runs, in node and in the window's engine alike.
-import { countWords } from "../../page/documents/count-words";
+import {
+  countDocumentWords,
+  countWords,
+} from "../../page/documents/count-words";
 import { libraryFromText } from "../../page/documents/library-text";
 import { plainText } from "../../page/documents/plain-text";
 
-export { countWords, libraryFromText, plainText };
+export { countDocumentWords, countWords, libraryFromText, plainText };
 
 const WORDS = (
   "the student writes an essay about cities transport education health and the environment " +
@@ -82,10 +85,30 @@ export function makeLibraryText(size: number): string {
   });
 }
 
-/** Counts the words of every document the way the page does on save: plain text, then words. */
-export function countLibraryWords(contents: readonly string[]): number {
+/** Counts the words of every document as the plain text's words: plain text, then words. */
+export function countPlainTextWords(contents: readonly string[]): number {
   let total = 0;
   for (const content of contents) total += countWords(plainText(content));
+  return total;
+}
+
+/** Counts the words of every document the way the page does on save. */
+export function countLibraryWords(contents: readonly string[]): number {
+  let total = 0;
+  for (const content of contents) total += countDocumentWords(content);
+  return total;
+}
+
+/**
+ * Makes a new copy of every plain text: the least that building plain text must do, since it
+ * answers a new string. A string is copied by joining its two halves.
+ */
+export function copyEachText(texts: readonly string[]): number {
+  let total = 0;
+  for (const text of texts) {
+    const half = text.length >> 1;
+    total += [text.slice(0, half), text.slice(half)].join("").length;
+  }
   return total;
 }
 
@@ -101,7 +124,9 @@ function median(values: number[]): number {
 }
 
 export interface EngineTimes {
-  readonly countMs: number;
+  readonly plainCountMs: number;
+  readonly documentCountMs: number;
+  readonly copyMs: number;
   readonly readMs: number;
   readonly parseMs: number;
   readonly words: number;
@@ -110,36 +135,49 @@ export interface EngineTimes {
 }
 
 /**
- * Medians of `runs` timings of counting every document, of reading the library text, and of
- * JSON.parse alone on the same text (the floor of reading it).
+ * The median of `runs` timings of `work`, after one run that is not timed. Each measurement
+ * runs as its own series, so that the garbage one leaves is not collected on another's clock,
+ * and the engine has compiled the code before the clock starts, as it has in a page that has
+ * been counting for a while.
+ */
+function timeSeries<T>(runs: number, work: () => T): { ms: number; result: T } {
+  let result = work();
+  const times: number[] = [];
+  for (let run = 0; run < runs; run += 1) {
+    const start = performance.now();
+    result = work();
+    times.push(performance.now() - start);
+  }
+  return { ms: median(times), result };
+}
+
+/**
+ * Medians of `runs` timings of counting every document (as plain text's words, and as the page
+ * counts a document), of copying every document's plain text once, of reading the library
+ * text, and of JSON.parse alone on the same text (the floor of reading it).
  */
 export function timeEngine(size: number, runs: number): EngineTimes {
   const text = makeLibraryText(size);
   const contents = contentsOf(text);
-  const count: number[] = [];
-  const read: number[] = [];
-  const parse: number[] = [];
-  let words = 0;
-  let documents = 0;
-  for (let run = 0; run < runs; run += 1) {
-    let start = performance.now();
-    words = countLibraryWords(contents);
-    count.push(performance.now() - start);
-    start = performance.now();
-    const reading = libraryFromText(text);
-    read.push(performance.now() - start);
-    if (!reading.ok) throw new Error("the generated library did not read");
-    documents = reading.library.documents.length;
-    start = performance.now();
-    JSON.parse(text);
-    parse.push(performance.now() - start);
-  }
+  // Counting the page's way allocates next to nothing, so it goes first, before the other
+  // series leave their garbage to be collected.
+  const documentCount = timeSeries(runs, () => countLibraryWords(contents));
+  const plainCount = timeSeries(runs, () => countPlainTextWords(contents));
+  if (plainCount.result !== documentCount.result)
+    throw new Error("the two ways of counting disagree");
+  const texts = contents.map(plainText);
+  const copy = timeSeries(runs, () => copyEachText(texts));
+  const read = timeSeries(runs, () => libraryFromText(text));
+  if (!read.result.ok) throw new Error("the generated library did not read");
+  const parse = timeSeries(runs, () => JSON.parse(text));
   return {
-    countMs: median(count),
-    readMs: median(read),
-    parseMs: median(parse),
-    words,
-    documents,
+    plainCountMs: plainCount.ms,
+    documentCountMs: documentCount.ms,
+    copyMs: copy.ms,
+    readMs: read.ms,
+    parseMs: parse.ms,
+    words: plainCount.result,
+    documents: read.result.library.documents.length,
     bytes: text.length,
   };
 }

@@ -70,8 +70,16 @@ try {
     ["node", node],
     ["WebKitGTK", webkit],
   ]) {
+    for (const [name, ms] of [
+      ["countWords(plainText)", times.plainCountMs],
+      ["countDocumentWords", times.documentCountMs],
+    ]) {
+      console.log(
+        `${name} in ${engine}: ${ms.toFixed(1)} ms, speed ${(wcMs / ms).toFixed(2)}x wc -w (target >= 0.50x)`,
+      );
+    }
     console.log(
-      `countWords(plainText) in ${engine}: ${times.countMs.toFixed(1)} ms, speed ${(wcMs / times.countMs).toFixed(2)}x wc -w (target >= 0.50x)`,
+      `copying every plain text once in ${engine}: ${times.copyMs.toFixed(1)} ms (the least that building plain text costs)`,
     );
     console.log(
       `libraryFromText in ${engine}: ${times.readMs.toFixed(1)} ms, ${(times.readMs / times.parseMs).toFixed(2)}x JSON.parse alone (${times.parseMs.toFixed(1)} ms)`,
