@@ -1,5 +1,5 @@
 /**
- * Reads tags for the fast plain-text reader. It runs once per tag over whole libraries, so it
+ * Reads tags for the fast readers of markup. It runs once per tag over whole libraries, so it
  * keeps to plain loops over character codes: no callbacks, no record and no string per tag.
  * A tag is answered by the code of its name (see `tagCode`); where the markup goes on after it
  * is `tagEnd`.
@@ -10,18 +10,34 @@ const LINE_FEED = 10;
 const FORM_FEED = 12;
 const SPACE = 32;
 const SLASH = 47;
+const EXCLAMATION = 33;
+const QUESTION = 63;
 const EQUALS = 61;
 const GREATER = 62;
 const QUOTE = 34;
 const APOSTROPHE = 39;
 
 function isHtmlSpace(code: number): boolean {
-  // Tab, line feed, form feed and space; carriage returns are gone before reading starts.
+  // Tab, line feed, form feed and space. The readers leave carriage returns in the markup: in a
+  // tag's name one makes the tag unknown, and elsewhere in a tag it changes nothing they use.
   return code === TAB || code === LINE_FEED || code === FORM_FEED || code === SPACE;
 }
 
 function endsName(code: number): boolean {
   return isHtmlSpace(code) || code === SLASH || code === GREATER;
+}
+
+/** Whether a character may begin a tag's name. */
+export function isAsciiLetter(code: number): boolean {
+  return (code >= 65 && code <= 90) || (code >= 97 && code <= 122);
+}
+
+/**
+ * Whether a "<" that starts no tag is text. It is before anything but a letter, except for the
+ * openings of comments, declarations and odd end tags, which are left to the full parser.
+ */
+export function isTextLess(next: number): boolean {
+  return next !== SLASH && next !== EXCLAMATION && next !== QUESTION;
 }
 
 /** Where the markup goes on after the tag `scanTag` read last. */

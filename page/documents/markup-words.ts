@@ -1,5 +1,5 @@
 import { scanReference } from './character-references';
-import { scanTag, tagEnd } from './markup-tags';
+import { isAsciiLetter, isTextLess, scanTag, tagEnd } from './markup-tags';
 import {
   applyTag,
   OpenElements,
@@ -7,7 +7,6 @@ import {
   TAG_LINE_BREAK,
   TAG_UNREAD,
 } from './open-elements';
-import { isAsciiLetter, isTextLess } from './plain-text-scan';
 import {
   ASCII_ROLES,
   CONTINUES,

@@ -1,5 +1,5 @@
 import { scanReference } from './character-references';
-import { scanTag, tagEnd } from './markup-tags';
+import { isAsciiLetter, isTextLess, scanTag, tagEnd } from './markup-tags';
 import {
   applyTag,
   OpenElements,
@@ -10,20 +10,6 @@ import {
 import { PlainTextBuilder } from './plain-text-builder';
 
 const SLASH = 47;
-const EXCLAMATION = 33;
-const QUESTION = 63;
-
-export function isAsciiLetter(code: number): boolean {
-  return (code >= 65 && code <= 90) || (code >= 97 && code <= 122);
-}
-
-/**
- * Whether a "<" that starts no tag is text. It is before anything but a letter, except for the
- * openings of comments, declarations and odd end tags, which are left to the full parser.
- */
-export function isTextLess(next: number): boolean {
-  return next !== SLASH && next !== EXCLAMATION && next !== QUESTION;
-}
 
 /**
  * Reads markup in one pass over the string without building a document. It covers the markup
