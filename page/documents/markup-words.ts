@@ -1,8 +1,9 @@
 import { scanReference } from './character-references';
-import { isAsciiLetter, isTextLess, scanTag, tagEnd } from './markup-tags';
+import { tagEnd } from './markup-tags';
 import {
-  applyTag,
+  LESS_IS_TEXT,
   OpenElements,
+  readTag,
   TAG_BLOCK_EDGE,
   TAG_LINE_BREAK,
   TAG_UNREAD,
@@ -25,8 +26,6 @@ const AMPERSAND = 6;
 const MARKUP_ROLES = ASCII_ROLES.map((role, code) =>
   code === 60 ? LESS_THAN : code === 38 ? AMPERSAND : role,
 );
-
-const SLASH = 47;
 
 function isLowSurrogate(code: number): boolean {
   return code >= 0xdc00 && code <= 0xdfff;
@@ -59,20 +58,15 @@ export function countMarkupWords(source: string): number | null {
       role = MARKUP_ROLES[code];
       index += 1;
       if (role === LESS_THAN) {
-        const next = source.charCodeAt(index);
-        const nameStart = next === SLASH ? index + 1 : index;
-        if (isAsciiLetter(source.charCodeAt(nameStart))) {
-          const name = scanTag(source, nameStart);
-          if (name === -1) return null;
-          const effect = applyTag(name, next === SLASH, open);
-          if (effect === TAG_UNREAD) return null;
+        const effect = readTag(source, index - 1, open);
+        if (effect === TAG_UNREAD) return null;
+        if (effect !== LESS_IS_TEXT) {
           if (effect === TAG_BLOCK_EDGE || effect === TAG_LINE_BREAK) inWord = false;
           nodeHasText = false;
           breakWaits = false;
           index = tagEnd;
           continue;
         }
-        if (!isTextLess(next)) return null;
         role = SEPARATES;
       } else if (role === AMPERSAND) {
         const reference = scanReference(source, index - 1);

@@ -1,4 +1,4 @@
-import { tagCode } from './markup-tags';
+import { isAsciiLetter, isTextLess, scanTag, tagCode } from './markup-tags';
 import { PLAIN_TEXT_BLOCKS } from './plain-text-builder';
 
 // Inline elements whose only effect on plain text is that their children are read. The
@@ -121,6 +121,10 @@ export const TAG_INLINE = 1;
 export const TAG_BLOCK_EDGE = 2;
 /** A line break. */
 export const TAG_LINE_BREAK = 3;
+/** Not a tag at all: the "<" is text. */
+export const LESS_IS_TEXT = 4;
+
+const SLASH = 47;
 
 /** Applies the tag whose name has the code `name` to the open elements; answers its effect. */
 export function applyTag(name: number, isEnd: boolean, open: OpenElements): number {
@@ -130,4 +134,18 @@ export function applyTag(name: number, isEnd: boolean, open: OpenElements): numb
   const isBlock = kind === BLOCK;
   if (isEnd ? !open.close(name, isBlock) : !open.open(name, isBlock)) return TAG_UNREAD;
   return isBlock ? TAG_BLOCK_EDGE : TAG_INLINE;
+}
+
+/**
+ * Reads what the "<" at `less` starts: a tag, which is applied to the open elements, or text.
+ * Answers the effect; after a tag, the markup goes on at `tagEnd`.
+ */
+export function readTag(source: string, less: number, open: OpenElements): number {
+  const next = source.charCodeAt(less + 1);
+  const isEnd = next === SLASH;
+  const nameStart = isEnd ? less + 2 : less + 1;
+  if (!isAsciiLetter(source.charCodeAt(nameStart)))
+    return isTextLess(next) ? LESS_IS_TEXT : TAG_UNREAD;
+  const name = scanTag(source, nameStart);
+  return name === -1 ? TAG_UNREAD : applyTag(name, isEnd, open);
 }

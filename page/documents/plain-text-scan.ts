@@ -1,15 +1,14 @@
 import { scanReference } from './character-references';
-import { isAsciiLetter, isTextLess, scanTag, tagEnd } from './markup-tags';
+import { tagEnd } from './markup-tags';
 import {
-  applyTag,
+  LESS_IS_TEXT,
   OpenElements,
+  readTag,
   TAG_BLOCK_EDGE,
   TAG_LINE_BREAK,
   TAG_UNREAD,
 } from './open-elements';
 import { PlainTextBuilder } from './plain-text-builder';
-
-const SLASH = 47;
 
 /**
  * Reads markup in one pass over the string without building a document. It covers the markup
@@ -49,21 +48,16 @@ function scanText(source: string): string | null {
     else text += source.slice(position, less);
     position = less;
     if (less === length) break;
-    const next = source.charCodeAt(less + 1);
-    const nameStart = next === SLASH ? less + 2 : less + 1;
-    if (!isAsciiLetter(source.charCodeAt(nameStart))) {
-      if (!isTextLess(next)) return null;
+    const effect = readTag(source, less, open);
+    if (effect === TAG_UNREAD) return null;
+    if (effect === LESS_IS_TEXT) {
       if (insideBlock) builder.text('<', true);
       else text += '<';
       position = less + 1;
       continue;
     }
-    const name = scanTag(source, nameStart);
-    if (name === -1) return null;
-    builder.text(text, open.insideBlock);
+    builder.text(text, insideBlock);
     text = '';
-    const effect = applyTag(name, next === SLASH, open);
-    if (effect === TAG_UNREAD) return null;
     if (effect === TAG_BLOCK_EDGE) builder.blockEdge();
     else if (effect === TAG_LINE_BREAK) builder.lineBreak();
     position = tagEnd;
