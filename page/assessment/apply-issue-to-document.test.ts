@@ -97,11 +97,40 @@ describe('applyIssueToDocument', () => {
   });
 
   it.each([
-    ['a passage no longer in the draft', '<p>Rewritten.</p>', 0, 'd1'],
-    ['an issue that does not exist', '<p>She go.</p>', 5, 'd1'],
-    ['a document that is gone', '<p>She go.</p>', 0, 'other'],
-  ])('changes nothing and says so for %s', (_, content, index, docId) => {
-    const assessment = stored('She go.', [issue('She go', 'She goes')]);
+    [
+      'a short quote whose nearest place is inside a word',
+      '<p>Her plan was a visit.</p>',
+      'Her plan: a visit.',
+      issue('a', 'one'),
+      '<p>Her plan was one visit.</p>',
+    ],
+    [
+      'a Cyrillic word after a longer one',
+      '<p>Скотина и кот.</p>',
+      'Скотина и кот.',
+      issue('кот', 'пёс'),
+      '<p>Скотина и пёс.</p>',
+    ],
+  ])('changes only whole words: %s', (_, content, text, theIssue, expected) => {
+    withDraft(content, stored(text, [theIssue]));
+    expect(applyIssueToDocument('d1', stored(text, [theIssue]), 0)).toBe(true);
+    expect(getDocument('d1')?.content).toBe(expected);
+  });
+
+  const sheGo = issue('She go', 'She goes');
+  it.each([
+    ['a passage no longer in the draft', '<p>Rewritten.</p>', 0, 'd1', sheGo],
+    ['an issue that does not exist', '<p>She go.</p>', 5, 'd1', sheGo],
+    ['a document that is gone', '<p>She go.</p>', 0, 'other', sheGo],
+    [
+      'a passage left only inside longer words',
+      '<p>One unique place.</p>',
+      0,
+      'd1',
+      issue('a', 'an'),
+    ],
+  ])('changes nothing and says so for %s', (_, content, index, docId, theIssue) => {
+    const assessment = stored('A unique place.', [theIssue]);
     withDraft(content, assessment);
     const before = libraryState.get();
     expect(applyIssueToDocument(docId, assessment, index)).toBe(false);

@@ -3,7 +3,7 @@ import { getDocument, updateDocument } from '../documents/library-operations';
 import { messages } from '../i18n/current';
 import { showToast } from '../ui/toast-store';
 import { markedPositions } from './mark-essay';
-import { findQuote, plainTextWithSegments, rangeFromOffsets } from './text-location';
+import { assessedHint, findQuote, plainTextWithSegments, rangeFromOffsets } from './text-location';
 
 // The stored markup is parsed in a document of its own, which has no window: nothing in the
 // markup can load or run while the passage is looked for.
@@ -31,7 +31,7 @@ function withApplied(
 function assessedPosition(stored: StoredAssessment, issueIndex: number): number {
   const { issues } = stored.result;
   const marked = markedPositions(stored.text, issues).get(issueIndex);
-  return marked ?? Math.max(0, stored.text.indexOf(issues[issueIndex].quote));
+  return marked ?? assessedHint(stored.text, issues[issueIndex].quote);
 }
 
 function locate(content: HTMLElement, stored: StoredAssessment, issueIndex: number): Range | null {

@@ -56,6 +56,11 @@ describe('applyIssueInEditor', () => {
   it.each([
     ['the passage is gone', issue('I has', 'grammar', 'I have'), '<p>I have a dog.</p>'],
     ['there is no suggestion', issue('dog', 'vocabulary'), '<p>I has a dog.</p>'],
+    [
+      'the passage is left only inside longer words',
+      issue('a', 'grammar', 'an'),
+      '<p>One place.</p>',
+    ],
   ])('changes nothing when %s', (_case, wanted, markup) => {
     const element = surface(markup);
     expect(applyIssueInEditor(element, wanted, text)).toBe(false);

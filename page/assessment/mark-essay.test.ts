@@ -54,6 +54,18 @@ describe('markEssay', () => {
     ],
     ['a quote not in the text', 'alpha beta', ['delta'], pieces(['alpha beta'])],
     [
+      'a short quote at the whole word, not inside the words before it',
+      'Ana has a cat.',
+      ['a'],
+      pieces(['Ana has ', ['a', 0], ' cat.']),
+    ],
+    [
+      'a quote found only inside a word not at all',
+      'A unique place.',
+      ['a'],
+      pieces(['A unique place.']),
+    ],
+    [
       'single line feeds kept and blank paragraphs dropped',
       '\n\nLine one\nline two\n\n \n\nEnd',
       [],

@@ -1,4 +1,5 @@
 import type { AssessmentIssue } from './assessment-result';
+import { wholeWordOccurrences } from './whole-words';
 
 /** A stretch of the essay, carrying the index of the issue it marks, or null when plain. */
 export interface MarkedPiece {
@@ -21,12 +22,14 @@ function overlaps(spans: readonly Span[], start: number, end: number): boolean {
   return spans.some((span) => start < span.end && end > span.start);
 }
 
-// The first occurrence of the quote that no earlier issue has taken; -1 when there is none. Two
-// issues quoting the same words thereby mark two different places.
+// The first whole-word occurrence of the quote that no earlier issue has taken; -1 when there
+// is none. Two issues quoting the same words thereby mark two different places, and a quote is
+// never marked inside a longer word.
 function freeOccurrence(text: string, quote: string, spans: readonly Span[]): number {
-  let at = text.indexOf(quote);
-  while (at !== -1 && overlaps(spans, at, at + quote.length)) at = text.indexOf(quote, at + 1);
-  return at;
+  for (const at of wholeWordOccurrences(text, quote)) {
+    if (!overlaps(spans, at, at + quote.length)) return at;
+  }
+  return -1;
 }
 
 function placeSpans(text: string, issues: readonly AssessmentIssue[]): Span[] {

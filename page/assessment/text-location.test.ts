@@ -44,13 +44,46 @@ describe('findQuote', () => {
     ['nearest to the hint', text, 'the cat', 14, 12],
     ['the first with no hint', text, 'the cat', 0, 0],
     ['the earlier on a tie', 'ab ab', 'ab', 1.5, 0],
-    ['overlapping occurrences', 'aaaa', 'aa', 3, 2],
+    ['overlapping occurrences', 'ab ab ab', 'ab ab', 3, 3],
     ['an empty quote', text, '', 0, -1],
     ['a quote not there', text, 'a bird', 0, -1],
     ['straight quote against curly text', 'it’s “fine”', 'it\'s "fine"', 0, 0],
     ['curly quote against straight text', 'so "it\'s" ok', '“it’s”', 0, 3],
   ])('finds %s', (_case, haystack, quote, hint, expected) => {
     expect(findQuote(haystack, quote, hint)).toBe(expected);
+  });
+});
+
+describe('findQuote on whole words', () => {
+  // Changing letters inside a longer word would corrupt it, so such places do not count.
+  it.each([
+    ['a letter only inside words', 'Ana has places.', 'a'],
+    ['a word only as the start of a longer one', 'The places were full.', 'place'],
+    ['a word only as the end of a longer one', 'It was unusual.', 'usual'],
+    ['a word only before an apostrophe inside a word', 'They don’t know.', 'don'],
+    ['a word only as part of a hyphenated one', 'It was a one-off.', 'a one'],
+    ['a number only inside a longer one', 'In 2012 and 3.5 hours.', '3'],
+    ['Cyrillic letters only inside a word', 'Я видел котика.', 'кот'],
+    ['Uzbek letters only after a joining mark', 'Men o‘qishni yaxshi ko‘raman.', 'qishni'],
+    ['a word followed by a combining mark', 'Un cafe\u0301 noir.', 'cafe'],
+    ['a word after a letter beyond the basic plane', 'x \u{1d4b3}ab y', 'ab'],
+    ['a straightened quote only inside a word', "bit's", 'it’s'],
+  ])('finds none for %s', (_case, text, quote) => {
+    expect(text.includes(quote.replace('’', "'")) || text.includes(quote)).toBe(true);
+    expect(findQuote(text, quote)).toBe(-1);
+  });
+
+  it.each([
+    ['a letter after two inside words', 'Ana has a cat.', 'a', 0, 8],
+    ['a word after a longer one', 'The places and the place.', 'place', 0, 19],
+    ['Cyrillic word after a longer one', 'котик и кот', 'кот', 0, 8],
+    ['a word after a number with a point', '3.5 and 3 hours', '3', 0, 8],
+    ['a word after a missing space', 'It ended.The end.', 'The', 0, 9],
+    ['a quote ending in punctuation', 'ago. go.', 'go.', 0, 5],
+    ['the nearest whole word, not a nearer inside one', 'a cat and a dog', 'a', 6, 10],
+    ['a straightened quote after an inside one', "bit's it's", 'it’s', 0, 6],
+  ])('finds %s', (_case, text, quote, hint, expected) => {
+    expect(findQuote(text, quote, hint)).toBe(expected);
   });
 });
 

@@ -1,5 +1,6 @@
 import { PLAIN_TEXT_BLOCKS } from '../documents/plain-text-builder';
 import type { AssessmentIssue } from './assessment-result';
+import { firstWholeWordOccurrence, wholeWordOccurrences } from './whole-words';
 
 /** One text node of a walked element and where its text stands in the plain text. */
 export interface Segment {
@@ -112,15 +113,16 @@ function straightQuotes(text: string): string {
 }
 
 /**
- * Where the quote stands in the text: of all its occurrences (overlapping ones included) the
- * one nearest to `hint`, the earlier one on a tie; failing that, the first occurrence once curly
- * quotation marks are read as straight ones in both; −1 when there is none or the quote is empty.
+ * Where the quote stands in the text as whole words: of all its occurrences (overlapping ones
+ * included) that neither start nor end inside a longer word, the one nearest to `hint`, the
+ * earlier one on a tie; failing that, the first such occurrence once curly quotation marks are
+ * read as straight ones in both; −1 when there is none or the quote is empty. A quote found
+ * only inside longer words is not there: changing it would change letters of another word.
  */
 export function findQuote(text: string, quote: string, hint = 0): number {
-  if (quote === '') return -1;
   let best = -1;
   let bestDistance = Infinity;
-  for (let at = text.indexOf(quote); at !== -1; at = text.indexOf(quote, at + 1)) {
+  for (const at of wholeWordOccurrences(text, quote)) {
     const distance = Math.abs(at - hint);
     if (distance < bestDistance) {
       best = at;
@@ -128,7 +130,12 @@ export function findQuote(text: string, quote: string, hint = 0): number {
     } else if (at > hint) break;
   }
   if (best !== -1) return best;
-  return straightQuotes(text).indexOf(straightQuotes(quote));
+  return firstWholeWordOccurrence(straightQuotes(text), straightQuotes(quote));
+}
+
+/** Where the quote first stood in the assessed text as whole words, the hint for finding it. */
+export function assessedHint(assessedText: string, quote: string): number {
+  return Math.max(0, firstWholeWordOccurrence(assessedText, quote));
 }
 
 /**
@@ -172,8 +179,7 @@ export function locateIn(
   quote: string,
   assessedText: string,
 ): Range | null {
-  const hint = Math.max(0, assessedText.indexOf(quote));
-  const position = findQuote(text, quote, hint);
+  const position = findQuote(text, quote, assessedHint(assessedText, quote));
   if (position === -1) return null;
   return rangeFromOffsets(segments, position, position + quote.length);
 }
