@@ -26,6 +26,23 @@ const char* buildArchitecture() {
 #endif
 }
 
+namespace {
+
+// The centre address the writer was started with, trimmed of surrounding white space, or null
+// when none (or only white space) is given. The page adopts it only while its preferences hold
+// no address, and checks it as it checks an address typed in the settings.
+nlohmann::ordered_json startCentreAddress(const EnvLookup& env) {
+  std::optional<std::string> address = env(kCentreAddressVariable);
+  if (!address) return nullptr;
+  constexpr const char* kSpaces = " \t\r\n\f\v";
+  size_t first = address->find_first_not_of(kSpaces);
+  if (first == std::string::npos) return nullptr;
+  size_t last = address->find_last_not_of(kSpaces);
+  return toValidUtf8(std::string_view(*address).substr(first, last - first + 1));
+}
+
+}  // namespace
+
 Result<nlohmann::ordered_json> bootRecord(const EnvLookup& env,
                                           const std::vector<std::string>& commandLineArgs,
                                           const std::filesystem::path& osRelease) {
@@ -48,6 +65,7 @@ Result<nlohmann::ordered_json> bootRecord(const EnvLookup& env,
   record["data_dir"] = toValidUtf8(dir.value().native());
   record["library_path"] = toValidUtf8((dir.value() / kLibraryFileName).native());
   record["open_path"] = openPath ? nlohmann::ordered_json(toValidUtf8(*openPath)) : nullptr;
+  record["centre_address"] = startCentreAddress(env);
   return record;
 }
 

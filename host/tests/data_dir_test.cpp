@@ -92,6 +92,7 @@ TEST(BootRecord, HasItsMembersInOrder) {
   expected["data_dir"] = (dir / "data").string();
   expected["library_path"] = (dir / "data" / "writer-library.json").string();
   expected["open_path"] = (dir / "doc.writer").string();
+  expected["centre_address"] = nullptr;
   EXPECT_EQ(record.value().dump(), expected.dump());
 #if defined(__x86_64__)
   EXPECT_STREQ(buildArchitecture(), "x86_64");
@@ -121,6 +122,21 @@ TEST(BootRecord, PathsBecomeLossyUtf8AndOpenPathIsNullWithoutADocument) {
   ASSERT_TRUE(record) << record.error();
   EXPECT_EQ(record.value()["data_dir"], (dir / "caf\xEF\xBF\xBD").string());
   EXPECT_TRUE(record.value()["open_path"].is_null());
+}
+
+TEST(BootRecord, CarriesTheStartCentreAddressTrimmedAndNothingForBlankOrMissing) {
+  TempDir dir;
+  auto addressFrom = [&](std::optional<std::string> value) {
+    std::map<std::string, std::string> vars{{"INKHARBOR_WRITER_DIR", (dir / "data").string()}};
+    if (value) vars[kCentreAddressVariable] = *value;
+    Result<nlohmann::ordered_json> record = bootRecord(fakeEnvironment(vars), {});
+    EXPECT_TRUE(record) << record.error();
+    return record ? record.value()["centre_address"] : nlohmann::ordered_json();
+  };
+  EXPECT_EQ(addressFrom(" http://127.0.0.1:8791\n"), "http://127.0.0.1:8791");
+  EXPECT_EQ(addressFrom("caf\xE9.uz"), "caf\xEF\xBF\xBD.uz");
+  EXPECT_TRUE(addressFrom(" \t").is_null());
+  EXPECT_TRUE(addressFrom(std::nullopt).is_null());
 }
 
 }  // namespace

@@ -8,6 +8,8 @@ export interface BootRecord {
   library_path: string;
   /** A manuscript path given on the command line, opened at start. */
   open_path: string | null;
+  /** A centre address the app was started with, taken while the preferences hold none. */
+  centre_address: string | null;
 }
 
 /** The kinds of file the host can save; each has its own dialog filter and extension. */

@@ -30,6 +30,7 @@ describe('hostBridge in browser-preview mode', () => {
       data_dir: 'Browser storage',
       library_path: 'localStorage \u203a writer.library.v2',
       open_path: null,
+      centre_address: null,
     });
   });
 

@@ -16,6 +16,7 @@ export function previewBootRecord(userAgent: string = navigator.userAgent): Boot
     data_dir: 'Browser storage',
     library_path: `localStorage \u203a ${LIBRARY_KEY}`,
     open_path: null,
+    centre_address: null,
   };
 }
 

@@ -63,6 +63,7 @@ describe('the settings screen', () => {
         data_dir: '/d',
         library_path: '/d/writer-library.json',
         open_path: null,
+        centre_address: null,
       }),
     );
     expect(container.querySelector('.settings-footer')?.textContent).toBe(

@@ -1,4 +1,5 @@
 import { render } from 'preact';
+import { adoptStartCentreAddress } from '../assessment/start-centre-address';
 import { bootInfo } from '../foundation/boot-info';
 import { hostBridge } from '../foundation/host-bridge';
 import { windowControls } from '../foundation/window-controls';
@@ -44,6 +45,7 @@ const pageSteps: StartSteps = {
   loadCatalog: () => setLanguage(prefsStore.get().lang),
   restoreLibrary: () => libraryHooks.restoreLibrary(),
   setBootInfo: (record) => bootInfo.set(record),
+  adoptCentreAddress: adoptStartCentreAddress,
   mount: mountRoot,
   afterFirstRender: afterSecondFrame,
   becomeInteractive() {

@@ -10,6 +10,7 @@ const record: BootRecord = {
   data_dir: '/d',
   library_path: '/d/writer-library.json',
   open_path: null,
+  centre_address: 'http://127.0.0.1:8791',
 };
 
 /** A controllable promise: the test decides when and how it settles. */
@@ -35,6 +36,7 @@ function fakeSteps() {
     loadCatalog: () => (log.push('catalog'), catalog.promise),
     restoreLibrary: () => (log.push('library'), library.promise),
     setBootInfo: (value) => log.push(`boot info ${value?.os ?? 'null'}`),
+    adoptCentreAddress: (address) => log.push(`centre ${address ?? 'none'}`),
     mount: () => log.push('mount'),
     afterFirstRender: (callback) => {
       log.push('wait for first render');
@@ -63,6 +65,7 @@ describe('the start sequence', () => {
     await started;
     expect(fake.log.slice(4)).toEqual([
       'boot info Debian',
+      'centre http://127.0.0.1:8791',
       'mount',
       'wait for first render',
       'listen for close',
@@ -80,6 +83,7 @@ describe('the start sequence', () => {
     fake.library.resolve();
     await started;
     expect(fake.log).toContain('boot info null');
+    expect(fake.log).toContain('centre none');
     expect(fake.log).toContain('mount');
   });
 

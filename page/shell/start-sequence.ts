@@ -8,6 +8,8 @@ export interface StartSteps {
   loadCatalog(): Promise<unknown>;
   restoreLibrary(): Promise<void>;
   setBootInfo(record: BootRecord | null): void;
+  /** Takes the centre address the app was started with, unless the writer has set one. */
+  adoptCentreAddress(address: string | null): void;
   mount(): void;
   /** Runs the callback after the second animation frame, when the first render is on screen. */
   afterFirstRender(callback: () => void): void;
@@ -20,7 +22,8 @@ export interface StartSteps {
 
 /**
  * Starts the page: preferences first so nothing renders in the wrong theme; then the boot record,
- * the catalog and the library together, because the first render needs all three; then the view,
+ * the catalog and the library together, because the first render needs all three; the centre
+ * address the app was started with, before anything can show or use the preferences; then the view,
  * the splash end, the close and unload handlers, and finally the manuscript named on the
  * command line, which needs the library already loaded.
  */
@@ -32,6 +35,7 @@ export async function runStartSequence(steps: StartSteps): Promise<void> {
     steps.restoreLibrary(),
   ]);
   steps.setBootInfo(record);
+  steps.adoptCentreAddress(record?.centre_address ?? null);
   steps.mount();
   steps.afterFirstRender(steps.becomeInteractive);
   steps.listenForClose();
