@@ -15,8 +15,9 @@ export function scratchDir(prefix = 'ihw-e2e-') {
   return mkdtempSync(join(tmpdir(), prefix));
 }
 
-// Options: dataDir (a fresh one by default), args (extra command-line arguments), env.
-export async function launchApp({ dataDir, args = [], env = {} } = {}) {
+// Options: dataDir (a fresh one by default), args (extra command-line arguments), env, binary
+// (what the driver starts instead of the executable, such as a script that runs it).
+export async function launchApp({ dataDir, args = [], env = {}, binary = executablePath } = {}) {
   const ownDataDir = !dataDir;
   const dir = dataDir ?? scratchDir();
   const driver = await startDriver({
@@ -24,6 +25,8 @@ export async function launchApp({ dataDir, args = [], env = {} } = {}) {
     INKHARBOR_WRITER_DIR: dir,
     XDG_DATA_HOME: join(dir, 'xdg-data'),
     XDG_CONFIG_HOME: join(dir, 'xdg-config'),
+    // A centre address from the shell that runs the tests must not reach the app.
+    INKHARBOR_CENTRE_ADDRESS: '',
     ...env,
   });
   const launchedAt = Date.now();
@@ -32,7 +35,7 @@ export async function launchApp({ dataDir, args = [], env = {} } = {}) {
     created = await request(driver.base, 'POST', '/session', {
       capabilities: {
         alwaysMatch: {
-          'webkitgtk:browserOptions': { binary: executablePath, args: ['--automation', ...args] },
+          'webkitgtk:browserOptions': { binary, args: ['--automation', ...args] },
         },
       },
     });
