@@ -82,20 +82,20 @@ export function WordLine({
   const t = i18n.m.assess;
   const kind = wordLineKind(count, minWords);
   if (kind === 'plain') {
-    return <p class="assess-words">{i18n.fmt(t.words, { count })}</p>;
+    return <p class="assess-words">{i18n.plural(t.words, count)}</p>;
   }
   if (kind === 'enough') {
     return (
       <p class="assess-words enough">
         <Icon name="checkCircle" size={16} />
-        {i18n.fmt(t.wordsOk, { count })}
+        {i18n.plural(t.wordsOk, count)}
       </p>
     );
   }
   return (
     <p class="assess-words short">
       <Icon name="alertCircle" size={16} />
-      {i18n.fmt(t.wordsShort, { count, min: minWords })}
+      {i18n.plural(t.wordsShort, count, { min: i18n.number(minWords) })}
     </p>
   );
 }

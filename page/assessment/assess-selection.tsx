@@ -29,7 +29,8 @@ interface SelectionProps {
 }
 
 function FailureLine({ job, onClose }: { job: AssessmentJob; onClose: () => void }) {
-  const { m } = useI18n();
+  const i18n = useI18n();
+  const { m } = i18n;
   const withoutCentre = job.error?.code === noCentreError.code;
   // Going to set the address deals with this failure, so the dialog opens afresh next time.
   const openSettings = () => {
@@ -41,7 +42,7 @@ function FailureLine({ job, onClose }: { job: AssessmentJob; onClose: () => void
     <div class="assess-failure" role="alert">
       <Icon name="alertCircle" size={18} />
       <p>
-        {m.assess.failedTitle}. {errorMessage(m, job.error)}
+        {m.assess.failedTitle}. {errorMessage(i18n, job.error)}
       </p>
       {withoutCentre ? (
         <button type="button" class="btn secondary sm assess-open-settings" onClick={openSettings}>
@@ -115,7 +116,7 @@ export function SelectionView({ document, job, choices, onChoices, onClose }: Se
       <footer class="dialog-foot assess-foot">
         {sendable ? null : (
           <p class="assess-blocked">
-            {i18n.fmt(m.assess.tooShort, { min: sendingMinimum(minWords) })}
+            {i18n.plural(m.assess.tooShort, sendingMinimum(minWords))}
           </p>
         )}
         <button type="button" class="btn ghost" onClick={onClose}>

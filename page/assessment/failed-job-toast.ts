@@ -1,4 +1,4 @@
-import { messages } from '../i18n/current';
+import { currentI18n } from '../i18n/current';
 import { setOverlays, overlays } from '../shell/overlays';
 import { showToast } from '../ui/toast-store';
 import { assessmentJobs, type AssessmentJob, type AssessmentJobs } from './assessment-jobs';
@@ -14,8 +14,9 @@ function newlyFailed(before: AssessmentJobs, now: AssessmentJobs): AssessmentJob
 }
 
 function announce(job: AssessmentJob): void {
-  const m = messages();
-  showToast(`${m.assess.failedTitle}. ${errorMessage(m, job.error)}`, {
+  const i18n = currentI18n();
+  const { m } = i18n;
+  showToast(`${m.assess.failedTitle}. ${errorMessage(i18n, job.error)}`, {
     tone: 'error',
     ms: FAILED_TOAST_MS,
     action: { label: m.common.open, run: () => setOverlays({ assess: { docId: job.docId } }) },

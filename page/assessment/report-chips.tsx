@@ -15,7 +15,7 @@ interface ReportChipsProps {
 export function ReportChips({ i18n, record, stored }: ReportChipsProps) {
   const { m, fmt } = i18n;
   const { result } = stored;
-  const words = wordChip(m, stored);
+  const words = wordChip(i18n, stored);
   const minutes = minutesSpent(record.timeSpent);
   const bandUp = bandUpOf(result);
   return (

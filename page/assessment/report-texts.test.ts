@@ -1,6 +1,6 @@
 import { beforeAll, describe, expect, it } from 'vitest';
 import { band, cefrLevel, testAssessment } from '../home/test-assessments';
-import { messages } from '../i18n/current';
+import { currentI18n, messages } from '../i18n/current';
 import { setLanguage } from '../i18n/set-language';
 import type { AssessmentMode, OverallScore } from './assessment-result';
 import {
@@ -69,11 +69,13 @@ describe('wordChip', () => {
     ['a count only the draft knows', { count: 0, minimum: 0, ok: true }, 212, '212 words', true],
     ['too few words', { count: 180, minimum: 250, ok: false }, 180, '180 words — under 250', false],
     ['a shortfall without a minimum', { count: 90, minimum: 0, ok: false }, 90, '90 words', false],
+    ['one word', { count: 1, minimum: 0, ok: true }, 1, '1 word', true],
+    ['one word too few', { count: 1, minimum: 1500, ok: false }, 1, '1 word — under 1,500', false],
   ])('reads %s', (_, wordCount, storedCount, text, ok) => {
     const stored = testAssessment(band(6));
     stored.wordCount = storedCount;
     stored.result.word_count = wordCount;
-    expect(wordChip(messages(), stored)).toEqual({ text, ok });
+    expect(wordChip(currentI18n(), stored)).toEqual({ text, ok });
   });
 });
 

@@ -1,6 +1,7 @@
 import { bandName, levelName } from '../documents/bands-and-levels';
 import type { StoredAssessment } from '../documents/document-record';
 import { formatBand } from '../documents/format-band';
+import type { I18n } from '../i18n/bind-i18n';
 import type { Catalog } from '../i18n/catalog-types';
 import { interpolate } from '../i18n/interpolate';
 import type { AssessmentResult } from './assessment-result';
@@ -49,12 +50,13 @@ export interface WordChip {
 }
 
 /** How long the assessed text was, and whether that was long enough. */
-export function wordChip(m: Catalog, stored: StoredAssessment): WordChip {
+export function wordChip(i18n: I18n, stored: StoredAssessment): WordChip {
+  const { m } = i18n;
   const { count, minimum, ok } = stored.result.word_count;
   if (ok || minimum === 0) {
-    return { text: interpolate(m.report.wordCountOk, { count: count || stored.wordCount }), ok };
+    return { text: i18n.plural(m.report.wordCountOk, count || stored.wordCount), ok };
   }
-  return { text: interpolate(m.report.wordCountShort, { count, min: minimum }), ok };
+  return { text: i18n.plural(m.report.wordCountShort, count, { min: i18n.number(minimum) }), ok };
 }
 
 /** The writing time in whole minutes, halves upwards; null when too short to mention. */

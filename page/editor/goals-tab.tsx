@@ -15,7 +15,7 @@ const RADIUS = (SIZE - STROKE) / 2;
 const CIRCUMFERENCE = 2 * Math.PI * RADIUS;
 
 function GoalRing({ words, target }: { words: number; target: number }) {
-  const { m, number } = useI18n();
+  const { m, number, plural } = useI18n();
   const fraction = target > 0 ? Math.min(1, words / target) : 0;
   return (
     <div class="goal-ring">
@@ -34,7 +34,7 @@ function GoalRing({ words, target }: { words: number; target: number }) {
       <div class="goal-ring-text">
         <span class="goal-ring-count display tabular">{number(words)}</span>
         <span class="goal-ring-target tabular">
-          {target > 0 ? `/ ${number(target)}` : m.common.wordsShort}
+          {target > 0 ? `/ ${number(target)}` : plural(m.common.wordsShort, words)}
         </span>
       </div>
     </div>

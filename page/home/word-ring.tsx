@@ -41,7 +41,7 @@ export function WordRing({ i18n, words, target }: { i18n: I18n; words: number; t
         <span class="word-ring-target tabular">
           {target > 0
             ? i18n.fmt(m.home.ofTarget, { target: i18n.number(target) })
-            : m.common.wordsShort}
+            : i18n.plural(m.common.wordsShort, words)}
         </span>
       </div>
     </div>

@@ -2,58 +2,15 @@ import { describe, expect, it } from 'vitest';
 import { catalog as en } from '../locales/en/index';
 import { catalog as ru } from '../locales/ru/index';
 import { catalog as uz } from '../locales/uz/index';
+import { catalogTexts as texts, leaves } from './catalog-leaves';
 import type { Catalog } from './catalog-types';
 
 const catalogs: Record<'en' | 'ru' | 'uz', Catalog> = { en, ru, uz };
-const categories = ['one', 'few', 'many', 'other'];
-
 // The one text that is empty on purpose: the blank page's paragraph has a hint but no label.
 const emptyByDesign = new Set(['templates.items.blank.sections.0.label']);
 
-function isRecord(value: unknown): value is Record<string, unknown> {
-  return typeof value === 'object' && value !== null && !Array.isArray(value);
-}
-
-function isPluralRecord(value: unknown): value is Record<string, string> {
-  return (
-    isRecord(value) &&
-    typeof value.other === 'string' &&
-    Object.keys(value).every((key) => categories.includes(key))
-  );
-}
-
-interface Leaf {
-  path: string;
-  kind: 'text' | 'plural' | 'other';
-  value: unknown;
-}
-
-/** Every leaf of a catalog with its dotted path; plural records count as one leaf. */
-function leaves(value: unknown, path = ''): Leaf[] {
-  if (typeof value === 'string') return [{ path, kind: 'text', value }];
-  if (isPluralRecord(value)) return [{ path, kind: 'plural', value }];
-  if (Array.isArray(value) || isRecord(value)) {
-    return Object.entries(value).flatMap(([key, child]) =>
-      leaves(child, path ? `${path}.${key}` : key),
-    );
-  }
-  return [{ path, kind: 'other', value }];
-}
-
 function shape(catalog: Catalog): string[] {
   return leaves(catalog).map(({ path, kind }) => `${path}: ${kind}`);
-}
-
-function texts(catalog: Catalog): Array<[string, string]> {
-  return leaves(catalog).flatMap(({ path, kind, value }) => {
-    if (kind === 'text') return [[path, value as string] as [string, string]];
-    if (kind === 'plural') {
-      return Object.entries(value as Record<string, string>).map(
-        ([category, form]) => [`${path}.${category}`, form] as [string, string],
-      );
-    }
-    return [];
-  });
 }
 
 function pluralCategories(catalog: Catalog): Array<[string, string[]]> {

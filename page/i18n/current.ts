@@ -1,3 +1,4 @@
+import { bindI18n, type I18n } from './bind-i18n';
 import { catalogStore } from './catalog-store';
 import type { Catalog } from './catalog-types';
 import { defaultLanguage, type LanguageCode } from './languages';
@@ -15,4 +16,11 @@ export function messages(): Catalog {
   const state = catalogStore.get();
   if (state === null) throw new Error('No catalog is loaded yet: call setLanguage first');
   return state.m;
+}
+
+/** The current catalog with its formatting functions, for code outside views. */
+export function currentI18n(): I18n {
+  const state = catalogStore.get();
+  if (state === null) throw new Error('No catalog is loaded yet: call setLanguage first');
+  return bindI18n(state);
 }

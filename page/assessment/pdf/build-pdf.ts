@@ -1,7 +1,7 @@
 import { PDFDocument } from 'pdf-lib';
 import type { LibraryDocument, StoredAssessment } from '../../documents/document-record';
-import { bindI18n, type I18n } from '../../i18n/bind-i18n';
-import { catalogStore } from '../../i18n/catalog-store';
+import type { I18n } from '../../i18n/bind-i18n';
+import { currentI18n } from '../../i18n/current';
 import { examTaskName } from './exam-task-name';
 import { loadFontFiles, type FontFileReader } from './font-files';
 import { drawFooters } from './footer';
@@ -26,12 +26,6 @@ export interface PdfSources {
 export type PdfOutcome =
   | { readonly ok: true; readonly bytes: Uint8Array }
   | { readonly ok: false; readonly error: string };
-
-function currentI18n(): I18n {
-  const state = catalogStore.get();
-  if (state === null) throw new Error('No catalog is loaded yet: call setLanguage first');
-  return bindI18n(state);
-}
 
 function chosenAssessment(document: LibraryDocument, options: PdfOptions): StoredAssessment | null {
   if (!options.withAssessment) return null;

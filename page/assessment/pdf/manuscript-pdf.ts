@@ -31,7 +31,7 @@ function masthead(writer: PageWriter, document: LibraryDocument, i18n: I18n): vo
   const facts = [
     examTaskName(i18n.m, document.exam, document.task),
     i18n.date(document.updatedAt),
-    `${document.words} ${i18n.m.common.wordsShort}`,
+    i18n.plural(i18n.m.pdf.words, document.words),
   ].join(SEPARATOR);
   writer.text(facts, { role: 'sans', size: 9, colour: palette.subtle });
   writer.gap(14);

@@ -50,7 +50,7 @@ function factsLine(assessment: StoredAssessment, i18n: I18n): string {
   const words = result.word_count.count || assessment.wordCount;
   const facts = [
     examTaskName(i18n.m, assessment.exam, assessment.task),
-    `${words} ${i18n.m.pdf.words}`,
+    i18n.plural(i18n.m.pdf.words, words),
   ];
   if (result.model !== undefined) facts.push(humanizeKey(result.model));
   return facts.join(SEPARATOR);

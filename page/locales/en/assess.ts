@@ -17,10 +17,19 @@ export const assess = {
   exam: 'Test',
   task: 'Format',
   language: 'Feedback in',
-  words: '{count} words',
-  wordsOk: '{count} words — enough for this format',
-  wordsShort: '{count} words — this format asks for {min}+; a short text loses marks',
-  tooShort: 'Write at least {min} words before assessing.',
+  words: { one: '{n} word', other: '{n} words' },
+  wordsOk: {
+    one: '{n} word — enough for this format',
+    other: '{n} words — enough for this format',
+  },
+  wordsShort: {
+    one: '{n} word — this format asks for {min}+; a short text loses marks',
+    other: '{n} words — this format asks for {min}+; a short text loses marks',
+  },
+  tooShort: {
+    one: 'Write at least {n} word before assessing.',
+    other: 'Write at least {n} words before assessing.',
+  },
   privacy: 'Only this draft’s text and question are sent, to your centre’s server.',
   start: 'Assess',
   offline: 'You’re offline. Connect to the internet to assess this draft.',

@@ -14,7 +14,10 @@ export const errors = {
     'Your centre has switched AI assessment off for now. Your teacher can turn it back on.',
   invalid_output: 'The assessment came back incomplete. Nothing was counted — try again.',
   text_too_long: 'This text is too long to assess in one go. Assess a shorter part.',
-  text_too_short_n: 'The text has {word_count} words; your centre needs at least {minimum_words}.',
+  text_too_short_n: {
+    one: 'The text has {n} word; your centre needs at least {minimum_words}.',
+    other: 'The text has {n} words; your centre needs at least {minimum_words}.',
+  },
   not_found: 'This assessment is no longer on your centre’s server. Assess the draft again.',
   assessment_failed: 'The assessment didn’t finish. Your draft is safe — try again in a minute.',
   network: 'Can’t reach your centre. Check the internet connection and try again.',

@@ -16,6 +16,6 @@ export const exportDialog = {
   failed: 'Could not export. Try another folder.',
   dialogTitle: 'Export a copy',
   saveAsTitle: 'Save draft as',
-  openTitle: 'Open a Inkharbor Writer file',
+  openTitle: 'Open an Inkharbor Writer file',
   fileLabel: 'Inkharbor Writer manuscript',
 };

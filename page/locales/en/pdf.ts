@@ -3,7 +3,7 @@ export const pdf = {
   essayTitle: 'Your essay, marked',
   date: 'Date',
   test: 'Test',
-  words: 'words',
+  words: { one: '{n} word', other: '{n} words' },
   question: 'Question',
   notes: 'Notes',
   corrections: 'Corrections',

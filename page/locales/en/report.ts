@@ -11,8 +11,8 @@ export const report = {
   overallScore: 'Overall score',
   outOf: 'out of {max}',
   score: 'Score',
-  wordCountOk: '{count} words',
-  wordCountShort: '{count} words — under {min}',
+  wordCountOk: { one: '{n} word', other: '{n} words' },
+  wordCountShort: { one: '{n} word — under {min}', other: '{n} words — under {min}' },
   timeUsed: '{n} min',
   model: 'Model',
   nav: {

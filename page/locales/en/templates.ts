@@ -48,7 +48,10 @@ export const templates = {
         { label: 'Intro', hint: 'Paraphrase the development and say which side weighs more.' },
         { label: 'Pros', hint: 'The strongest advantages, with who benefits and how.' },
         { label: 'Cons', hint: 'The most serious disadvantages, and when they appear.' },
-        { label: 'Close', hint: 'Answer the question directly: do the advantages outweigh?' },
+        {
+          label: 'Close',
+          hint: 'Answer the question directly: do the advantages outweigh the disadvantages?',
+        },
       ],
     },
     't2-two-part': {

@@ -3,7 +3,7 @@ export const toasts = {
   saveFailed: 'Couldn’t save. Your text is still here — try Save as.',
   linked: 'Linked to {file}',
   opened: 'Opened {file}',
-  openFailed: 'That file isn’t a Inkharbor Writer manuscript.',
+  openFailed: 'That file isn’t an Inkharbor Writer manuscript.',
   duplicated: 'Draft duplicated',
   applied: 'Correction applied',
   exampleAdded: 'Example essay added',

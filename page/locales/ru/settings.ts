@@ -9,7 +9,7 @@ export const settings: Catalog['settings'] = {
   themeSystem: 'Системная',
   themeLight: 'Бумага',
   themeDark: 'Эспрессо',
-  writing: 'Письмо',
+  writing: 'Редактор',
   font: 'Шрифт страницы',
   fontSerif: 'Fraunces',
   fontBook: 'Literata',

@@ -1,7 +1,7 @@
 import type { Catalog } from '../../i18n/catalog-types';
 
 export const setup: Catalog['setup'] = {
-  title: 'Новое письменное занятие',
+  title: 'Новое занятие по письму',
   steps: ['Экзамен', 'Формат', 'Занятие'],
   testQuestion: 'К чему вы готовитесь?',
   testHint:

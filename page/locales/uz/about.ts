@@ -1,7 +1,7 @@
 import type { Catalog } from '../../i18n/catalog-types';
 
 export const about: Catalog['about'] = {
-  title: 'Dastur haqida',
+  title: 'Ilova haqida',
   headline: 'Xotirjam mashq qiling.',
   headlineEmphasis: 'Ballingizni oshiring.',
   tagline:
@@ -9,16 +9,16 @@ export const about: Catalog['about'] = {
   version: 'Versiya {version}',
   whatTitle: 'Ichida nimalar bor',
   what: [
-    'IELTS Academic, IELTS General Training va O‘zbekistonning CEFR multilevel imtihoni uchun vaqtli mashg‘ulotlar',
+    'IELTS Academic, IELTS General Training va O‘zbekistonning CEFR Multilevel imtihoni uchun vaqtli mashg‘ulotlar',
     'Har bir format uchun tayyor tuzilmalar va namunaviy savollar',
-    'Reja, eslatmalar, so‘z maqsadi va diqqat rejimi',
+    'Reja, qaydlar, so‘z me’yori va diqqat rejimi',
     'Markazingizdan AI baholash: ballar, tuzatishlar, yaxshilangan variantlar va keyingi qadamlar',
     'PDF hisobotlar, .writer fayllari va oddiy matn eksporti',
   ],
   privacyTitle: 'Yozganlaringiz — sizniki',
   privacy:
     'Qoralamalar faqat shu kompyuterda saqlanadi. Insho kompyuterdan faqat «Baholash»ni bosganingizda chiqadi va faqat o‘z markazingizning Inkharbor serveriga yuboriladi.',
-  shortcutsTitle: 'Klaviatura yorliqlari',
+  shortcutsTitle: 'Tezkor tugmalar',
   shortcuts: [
     ['Ctrl N', 'Yangi mashg‘ulot'],
     ['Ctrl S', 'Hozir saqlash'],

@@ -2,7 +2,7 @@ import type { Catalog } from '../../i18n/catalog-types';
 
 // Looked up by the whole-number part of a band.
 export const bands: Catalog['bands'] = {
-  9: 'Ekspert',
+  9: 'Ekspert foydalanuvchi',
   8: 'Juda yaxshi foydalanuvchi',
   7: 'Yaxshi foydalanuvchi',
   6: 'Malakali foydalanuvchi',

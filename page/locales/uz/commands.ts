@@ -13,6 +13,6 @@ export const commands: Catalog['commands'] = {
   drafts: 'Qoralamalarga o‘tish',
   home: 'Bosh sahifaga o‘tish',
   settings: 'Sozlamalarni ochish',
-  timer: 'Taymerni boshlash yoki to‘xtatish',
-  duplicate: 'Qoralamadan nusxa olish',
+  timer: 'Taymerni boshlash yoki to‘xtatib turish',
+  duplicate: 'Qoralama nusxasini yaratish',
 };

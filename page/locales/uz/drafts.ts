@@ -22,7 +22,7 @@ export const drafts: Catalog['drafts'] = {
   menuExport: 'Eksport…',
   menuReport: 'Oxirgi hisobot',
   menuDelete: 'O‘chirish',
-  deleted: '“{title}” o‘chirildi',
+  deleted: '«{title}» o‘chirildi',
   assessed: { other: '{n} ta baholash' },
   notAssessed: 'Hali baholanmagan',
 };

@@ -18,7 +18,7 @@ export const exams: Catalog['exams'] = {
   },
   free: {
     name: 'Erkin yozish',
-    short: 'Erkin',
-    detail: 'O‘z mavzuingiz, o‘z sur’atingiz, imtihon qoidalarisiz',
+    short: 'Erkin yozish',
+    detail: 'O‘z mavzungiz, o‘z sur’atingiz, imtihon qoidalarisiz',
   },
 };

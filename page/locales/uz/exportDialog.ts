@@ -8,7 +8,7 @@ export const exportDialog: Catalog['exportDialog'] = {
   pdfReport: 'Baholash bilan PDF',
   pdfReportDetail: 'Insho va uning oxirgi baholashi, hisobot ko‘rinishida',
   writer: 'Inkharbor Writer fayli (.writer)',
-  writerDetail: 'Inkharbor Writer’da ochiladigan, tahrirlash mumkin bo‘lgan nusxa',
+  writerDetail: 'Inkharbor Writer ilovasida ochiladigan, tahrirlash mumkin bo‘lgan nusxa',
   html: 'Veb-sahifa (.html)',
   htmlDetail: 'Istalgan brauzerda ochiladi, formatlash saqlanadi',
   txt: 'Oddiy matn (.txt)',

@@ -5,7 +5,7 @@ export const nav: Catalog['nav'] = {
   drafts: 'Qoralamalar',
   templates: 'Tuzilmalar',
   settings: 'Sozlamalar',
-  about: 'Dastur haqida',
+  about: 'Ilova haqida',
   newSession: 'Yangi mashg‘ulot',
   commands: 'Buyruqlar',
   themeLight: 'Yorug‘ mavzu',

@@ -28,6 +28,6 @@ export const tasks: Catalog['tasks'] = {
     },
   },
   free: {
-    free: { name: 'Bo‘sh sahifa', detail: 'Tuzilmasiz va so‘z chegarasisiz' },
+    free: { name: 'Bo‘sh sahifa', detail: 'Tuzilmasiz, so‘z soni cheklanmagan' },
   },
 };

@@ -54,7 +54,7 @@ export const templates: Catalog['templates'] = {
     },
     't2-advantages': {
       name: 'Afzalliklar va kamchiliklar',
-      description: 'Ikkala tomon tortib ko‘rilgan, savol so‘rasa — aniq javob bilan.',
+      description: 'Ikkala tomon o‘lchab ko‘rilgan; savol talab qilsa — aniq javob bilan.',
       sections: [
         {
           label: 'Kirish',
@@ -130,7 +130,7 @@ export const templates: Catalog['templates'] = {
       name: 'Rasmiy xat',
       description: 'Kompaniya yoki mansabdor shaxsga: xushmuomala, aniq, to‘liq.',
       sections: [
-        { label: 'Murojaat', hint: 'Masalan: “Dear Sir or Madam,”' },
+        { label: 'Murojaat', hint: 'Masalan: «Dear Sir or Madam,»' },
         { label: 'Maqsad', hint: 'Nima uchun yozayotganingizni bir-ikki gapda ayting.' },
         { label: 'Talab 1', hint: 'Topshiriqning birinchi talabini batafsil yoriting.' },
         { label: 'Talab 2', hint: 'Topshiriqning ikkinchi talabini yoriting.' },
@@ -138,42 +138,42 @@ export const templates: Catalog['templates'] = {
           label: 'Talab 3',
           hint: 'Uchinchi talabni yoriting va nima qilinishini xohlashingizni ayting.',
         },
-        { label: 'Yakun', hint: 'Masalan: “Yours faithfully,” va to‘liq ismingiz' },
+        { label: 'Yakun', hint: 'Masalan: «Yours faithfully,» va to‘liq ismingiz' },
       ],
     },
     'gt-informal': {
       name: 'Norasmiy xat',
       description: 'Do‘stga: samimiy, tabiiy, har bir talab bajarilgan.',
       sections: [
-        { label: 'Murojaat', hint: 'Masalan: “Dear Aziz,”' },
+        { label: 'Murojaat', hint: 'Masalan: «Dear Aziz,»' },
         { label: 'Boshlanish', hint: 'Samimiy boshlanish, so‘ng nima uchun yozayotganingiz.' },
         { label: 'Talab 1', hint: 'Topshiriqning birinchi talabini yoriting.' },
         { label: 'Talab 2', hint: 'Topshiriqning ikkinchi talabini yoriting.' },
         { label: 'Talab 3', hint: 'Topshiriqning uchinchi talabini yoriting.' },
-        { label: 'Yakun', hint: 'Masalan: “Best wishes,” va ismingiz' },
+        { label: 'Yakun', hint: 'Masalan: «Best wishes,» va ismingiz' },
       ],
     },
     'cefr-informal': {
       name: 'Norasmiy xat (1.1-topshiriq)',
       description: 'Do‘stga taxminan 50 so‘z, vaziyatga aniq javob.',
       sections: [
-        { label: 'Murojaat', hint: 'Masalan: “Hi Malika,”' },
+        { label: 'Murojaat', hint: 'Masalan: «Hi Malika,»' },
         {
           label: 'Xabar',
           hint: 'Vaziyatga javob bering: munosabat bildiring, tushuntiring, taklif qiling — samimiy ohangda.',
         },
-        { label: 'Yakun', hint: 'Masalan: “Take care,” va ismingiz' },
+        { label: 'Yakun', hint: 'Masalan: «Take care,» va ismingiz' },
       ],
     },
     'cefr-formal': {
       name: 'Rasmiy xat (1.2-topshiriq)',
       description: 'Tashkilotga 120–150 so‘z, rasmiy uslubda.',
       sections: [
-        { label: 'Murojaat', hint: 'Masalan: “Dear Sir or Madam,”' },
+        { label: 'Murojaat', hint: 'Masalan: «Dear Sir or Madam,»' },
         { label: 'Maqsad', hint: 'Nima uchun yozayotganingizni ayting.' },
         { label: 'Tafsilotlar', hint: 'Vaziyatni va uning sizga ta’sirini tasvirlang.' },
         { label: 'Iltimos', hint: 'Ulardan nima qilishlarini xohlashingizni aniq ayting.' },
-        { label: 'Yakun', hint: 'Masalan: “Yours faithfully,” va to‘liq ismingiz' },
+        { label: 'Yakun', hint: 'Masalan: «Yours faithfully,» va to‘liq ismingiz' },
       ],
     },
     'cefr-essay': {
@@ -191,7 +191,7 @@ export const templates: Catalog['templates'] = {
       description: 'Jurnal uchun 180–200 so‘z: sarlavha, qiziqarli boshlanish, o‘z ovozingiz.',
       sections: [
         { label: 'Sarlavha', hint: 'Qisqa va esda qoladigan sarlavha.' },
-        { label: 'Ilmoq', hint: 'Savol, fakt yoki qisqa hikoya bilan boshlang.' },
+        { label: 'Qiziqarli boshlanish', hint: 'Savol, fakt yoki qisqa hikoya bilan boshlang.' },
         { label: 'Asosiy qism 1', hint: 'Asosiy fikringiz, hayotiy misol bilan.' },
         { label: 'Asosiy qism 2', hint: 'Ikkinchi fikr yoki o‘quvchiga maslahat.' },
         { label: 'Yakun', hint: 'Esda qoladigan fikr yoki savol bilan tugating.' },

@@ -6,7 +6,7 @@ export const toasts: Catalog['toasts'] = {
   linked: '{file} fayliga bog‘landi',
   opened: '{file} ochildi',
   openFailed: 'Bu fayl Inkharbor Writer qo‘lyozmasi emas.',
-  duplicated: 'Qoralamadan nusxa olindi',
+  duplicated: 'Qoralama nusxasi yaratildi',
   applied: 'Tuzatish qo‘llandi',
   exampleAdded: 'Namuna insho qo‘shildi',
   noFolder: 'Jild ish stoli ilovasida ochiladi.',
