@@ -20,7 +20,7 @@ interface HistoryChartViewProps {
 
 function Point(props: { i18n: I18n; point: HistoryPoint; shown: boolean; onChoose: () => void }) {
   const { i18n, point, shown, onChoose } = props;
-  const date = chartDate(i18n.date(point.createdAt));
+  const date = chartDate(i18n, point.createdAt);
   const onKeyDown = (event: KeyboardEvent) => {
     if (event.key !== 'Enter' && event.key !== ' ') return;
     event.preventDefault();

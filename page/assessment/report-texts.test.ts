@@ -1,5 +1,6 @@
 import { beforeAll, describe, expect, it } from 'vitest';
 import { band, cefrLevel, testAssessment } from '../home/test-assessments';
+import { bindI18n } from '../i18n/bind-i18n';
 import { currentI18n, messages } from '../i18n/current';
 import { setLanguage } from '../i18n/set-language';
 import type { AssessmentMode, OverallScore } from './assessment-result';
@@ -109,10 +110,11 @@ describe('small readings', () => {
   });
 
   it.each([
-    ['9 Mar 2025', '9 Mar'],
-    ['9-mart 2025', '9-mart'],
-    ['9 мар. 2025 г.', '9 мар. 2025 г.'],
-  ])('shortens the chart date %j', (date, short) => {
-    expect(chartDate(date)).toBe(short);
+    ['en', '9 Mar'],
+    ['uz', '9-mart'],
+    ['ru', '9 мар.'],
+  ] as const)('writes a chart date of this year in %s as %j', (lang, short) => {
+    const i18n = bindI18n({ lang, m: messages() });
+    expect(chartDate(i18n, new Date(2025, 2, 9, 7, 5), new Date(2025, 5, 1))).toBe(short);
   });
 });

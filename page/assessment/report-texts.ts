@@ -2,6 +2,8 @@ import { bandName, levelName } from '../documents/bands-and-levels';
 import type { StoredAssessment } from '../documents/document-record';
 import { formatBand } from '../documents/format-band';
 import type { I18n } from '../i18n/bind-i18n';
+import type { DateInput } from '../i18n/date-input';
+import { formatShortDate } from '../i18n/format-date';
 import type { Catalog } from '../i18n/catalog-types';
 import { interpolate } from '../i18n/interpolate';
 import type { AssessmentResult } from './assessment-result';
@@ -79,7 +81,7 @@ export function bandUpOf(result: AssessmentResult): BandUp | null {
   return { target: targetText, focus };
 }
 
-/** A date as the history chart writes it: the day and month, without a closing year. */
-export function chartDate(date: string): string {
-  return date.replace(/\s\d{4}$/, '');
+/** A date as the history chart writes it: without the year when it is the current one. */
+export function chartDate(i18n: I18n, time: DateInput, now = new Date()): string {
+  return formatShortDate(i18n.lang, time, now);
 }

@@ -65,7 +65,7 @@ describe('opening a manuscript file', () => {
       .mockResolvedValue({ path: PATH, text: fileText() });
     await openManuscriptFile();
     expect(openWriter).toHaveBeenCalledWith({
-      title: 'Open a Inkharbor Writer file',
+      title: 'Open an Inkharbor Writer file',
       label: 'Inkharbor Writer manuscript',
     });
     const [opened] = libraryState.get().documents;
@@ -91,7 +91,7 @@ describe('opening a manuscript file', () => {
     await openManuscriptFile();
     expect(titles()).toEqual(['Kept']);
     expect(route.get()).toEqual({ screen: 'drafts' });
-    expect(toastTexts()).toEqual(['error: That file isn’t a Inkharbor Writer manuscript.']);
+    expect(toastTexts()).toEqual(['error: That file isn’t an Inkharbor Writer manuscript.']);
     expect(console.error).toHaveBeenCalledWith(
       'The manuscript could not be opened',
       'not_a_manuscript',
@@ -101,7 +101,7 @@ describe('opening a manuscript file', () => {
   it('tells the writer when the host could not read the file', async () => {
     vi.spyOn(hostBridge, 'openWriter').mockRejectedValue('file_too_large');
     await openManuscriptFile();
-    expect(toastTexts()).toEqual(['error: That file isn’t a Inkharbor Writer manuscript.']);
+    expect(toastTexts()).toEqual(['error: That file isn’t an Inkharbor Writer manuscript.']);
     expect(console.error).toHaveBeenCalledWith(
       'The manuscript could not be opened',
       'file_too_large',
@@ -153,14 +153,14 @@ describe('opening the path given at start', () => {
     expect(toastTexts()).toEqual([]);
     document.documentElement.classList.remove('splashing');
     await opening;
-    expect(toastTexts()).toEqual(['error: That file isn’t a Inkharbor Writer manuscript.']);
+    expect(toastTexts()).toEqual(['error: That file isn’t an Inkharbor Writer manuscript.']);
   });
 
   it('shows the open-failed toast when the file cannot be read', async () => {
     vi.spyOn(hostBridge, 'readWriter').mockRejectedValue('No such file or directory');
     await openManuscriptPath(PATH);
     expect(titles()).toEqual(['Kept']);
-    expect(toastTexts()).toEqual(['error: That file isn’t a Inkharbor Writer manuscript.']);
+    expect(toastTexts()).toEqual(['error: That file isn’t an Inkharbor Writer manuscript.']);
   });
 });
 

@@ -1,6 +1,7 @@
 import type { LibraryDocument } from '../documents/document-record';
 import type { ExamId } from '../documents/exams';
 import { byRecency, latestResult } from './latest-result';
+import { searchForm } from '../foundation/search-form';
 import { scoreOf } from '../assessment/score';
 
 export type DraftSort = 'recent' | 'title' | 'band';
@@ -20,7 +21,7 @@ export function clearFilter(view: DraftView): DraftView {
 }
 
 function matches(document: LibraryDocument, query: string): boolean {
-  return `${document.title} ${document.prompt}`.toLowerCase().includes(query);
+  return searchForm(`${document.title} ${document.prompt}`).includes(query);
 }
 
 function bestValue(document: LibraryDocument): number | null {
@@ -60,7 +61,7 @@ export function visibleDrafts(
   view: DraftView,
   collator: Intl.Collator,
 ): LibraryDocument[] {
-  const query = view.search.trim().toLowerCase();
+  const query = searchForm(view.search.trim());
   const kept = documents.filter(
     (document) => (view.exam === 'all' || document.exam === view.exam) && matches(document, query),
   );

@@ -1,5 +1,5 @@
 import { describe, expect, it } from 'vitest';
-import { formatDate } from './format-date';
+import { formatDate, formatShortDate } from './format-date';
 
 const ninthOfMarch = new Date(2025, 2, 9, 7, 5);
 
@@ -26,5 +26,21 @@ describe('formatDate', () => {
     ['ru', true, '9 мар. 2025 г., 07:05'],
   ] as const)('follows the %s locale data (time of day: %s)', (code, withTime, expected) => {
     expect(formatDate(code, ninthOfMarch, withTime)).toBe(expected);
+  });
+});
+
+describe('formatShortDate', () => {
+  const laterThatYear = new Date(2025, 10, 20);
+  const nextYear = new Date(2026, 0, 2);
+
+  it.each([
+    ['uz', laterThatYear, '9-mart'],
+    ['ru', laterThatYear, '9 мар.'],
+    ['en', laterThatYear, '9 Mar'],
+    ['uz', nextYear, '9-mart 2025'],
+    ['ru', nextYear, '9 мар. 2025 г.'],
+    ['en', nextYear, '9 Mar 2025'],
+  ] as const)('in %s, seen on %s, reads %j', (code, now, expected) => {
+    expect(formatShortDate(code, ninthOfMarch, now)).toBe(expected);
   });
 });

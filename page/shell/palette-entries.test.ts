@@ -1,5 +1,6 @@
 import { describe, expect, it, vi } from 'vitest';
 import { commands as texts } from '../locales/en/commands';
+import { commands as uzbekTexts } from '../locales/uz/commands';
 import { filterEntries, moveActive } from './palette-list';
 import { offeredEntries, paletteEntries, type PaletteActions } from './palette-entries';
 import type { Route } from './route';
@@ -99,6 +100,26 @@ describe('filtering the palette', () => {
     ['zzz', []],
   ])('with the query %j keeps %j in order', (query, labels) => {
     expect(filterEntries(homeEntries, query).map((entry) => entry.label)).toEqual(labels);
+  });
+});
+
+describe('filtering the Uzbek palette', () => {
+  const editorEntries = offeredEntries(
+    paletteEntries({ screen: 'editor', docId: 'd1' }, uzbekTexts, fakeActions()),
+  );
+
+  // However the apostrophe of o‘ and g‘ is typed, the query finds the label spelt with ‘.
+  it.each([
+    ["o'tish", ['Qoralamalarga o‘tish', 'Bosh sahifaga o‘tish']],
+    ['O‘TISH', ['Qoralamalarga o‘tish', 'Bosh sahifaga o‘tish']],
+    ['o`tish', ['Qoralamalarga o‘tish', 'Bosh sahifaga o‘tish']],
+    ['o\u02bbtish', ['Qoralamalarga o‘tish', 'Bosh sahifaga o‘tish']],
+    ['to’xtatib', ['Taymerni boshlash yoki to‘xtatib turish']],
+    ['qorong\u02bci', ['Yorug‘ / qorong‘i mavzu']],
+    ['yorug', ['Yorug‘ / qorong‘i mavzu']],
+    ['otish', []],
+  ])('with the query %j keeps %j', (query, labels) => {
+    expect(filterEntries(editorEntries, query).map((entry) => entry.label)).toEqual(labels);
   });
 });
 

@@ -339,7 +339,7 @@ describe('opening a .writer file', () => {
     const { session, dataDir } = app;
     await goToDrafts(session);
     await clickButton(session, 'Open .writer file', '.drafts-screen');
-    await focusDialog('Open a Inkharbor Writer file');
+    await focusDialog('Open an Inkharbor Writer file');
     await keys('ctrl+l');
     await typeText(manuscript);
     await keys('Return');
