@@ -173,6 +173,115 @@ describe('the manuscript', () => {
   );
 });
 
+describe('a PDF in Uzbek Cyrillic', () => {
+  const TITLE = 'Қишлоқ ҳаёти ғалаба';
+  const PARAGRAPH = 'Ўзбекистонда қишлоқ хўжалиги муҳим. Ҳар бир оила ғалла ва пахта етиштиради.';
+  const QUOTE = 'муҳим';
+
+  const fontNames = (path: string) => pdfFonts(path).map((font) => font.name);
+
+  it(
+    'prints the manuscript letter for letter, each font once and as a subset',
+    async () => {
+      const document = testDocument({ title: TITLE, prompt: '', content: `<p>${PARAGRAPH}</p>` });
+      const path = await writeTestPdf(
+        document,
+        { withAssessment: false },
+        { i18n: testI18n('uz') },
+      );
+      const text = oneLine(pdfText(path));
+      expect(text).toContain(TITLE);
+      expect(text).toContain(PARAGRAPH);
+      const fonts = pdfFonts(path);
+      expect(fonts.every((font) => font.embedded && font.subset)).toBe(true);
+      const names = fontNames(path);
+      expect(new Set(names).size).toBe(names.length);
+      // Literata has no Ҳ or ҳ: the wider Cyrillic serif sets them, and is in the file once.
+      expect(names.filter((name) => name.endsWith('PTSerif-Regular'))).toHaveLength(1);
+      expect(names.filter((name) => name.endsWith('PTSerif-Bold'))).toHaveLength(1);
+    },
+    BUILD_TIME,
+  );
+
+  it(
+    'prints the report letter for letter, with the Uzbek interface’s own texts',
+    async () => {
+      const assessment = essayAssessment(
+        { text: PARAGRAPH, feedbackLanguage: 'uz' },
+        {
+          issues: [
+            {
+              quote: QUOTE,
+              type: 'vocabulary',
+              severity: 'minor',
+              suggestion: 'жуда муҳим',
+              explanation: 'Ғояни кучайтиринг.',
+            },
+          ],
+          rewrites: [],
+          word_count: { count: 1, minimum: 0, ok: true },
+        },
+      );
+      const document = testDocument({
+        title: TITLE,
+        prompt: 'Қишлоқ ҳаёти ҳақида ёзинг.',
+        content: `<p>${PARAGRAPH}</p>`,
+        assessments: [assessment],
+      });
+      const path = await writeTestPdf(document, { withAssessment: true }, { i18n: testI18n('uz') });
+      const text = oneLine(pdfText(path));
+      expect(text).toContain(TITLE);
+      expect(text).toContain('Қишлоқ ҳаёти ҳақида ёзинг.');
+      expect(text).toContain(`\u201c${QUOTE}\u201d`);
+      expect(text).toContain('жуда муҳим');
+      expect(text).toContain('Ғояни кучайтиринг.');
+      expect(text).toContain('1 so‘z');
+      expect(text).toContain('Yozma ishni baholash');
+      expect(text).not.toMatch(/\?/);
+      const names = fontNames(path);
+      expect(new Set(names).size).toBe(names.length);
+      expect(pdfFonts(path).every((font) => font.embedded && font.subset)).toBe(true);
+    },
+    BUILD_TIME,
+  );
+
+  it(
+    'leaves out the extra faces a text does not need',
+    async () => {
+      const document = testDocument({ title: 'Привет', prompt: '', content: '<p>Мир.</p>' });
+      const path = await writeTestPdf(document, { withAssessment: false });
+      const names = fontNames(path).map((name) => name.replace(/^[A-Z]{6}\+/, ''));
+      expect(names).not.toContain('PTSerif-Regular');
+      expect(new Set(names).size).toBe(names.length);
+    },
+    BUILD_TIME,
+  );
+});
+
+describe('word counts in the PDF', () => {
+  it.each([
+    ['en', 1, '1 word'],
+    ['en', 21, '21 words'],
+    ['ru', 1, '1 слово'],
+    ['ru', 3, '3 слова'],
+    ['ru', 21, '21 слово'],
+    ['ru', 25, '25 слов'],
+    ['uz', 21, '21 so‘z'],
+  ] as const)(
+    'in %s, %i reads %j on the manuscript',
+    async (lang, words, expected) => {
+      const document = testDocument({ prompt: '', content: '<p>Text.</p>', words });
+      const path = await writeTestPdf(
+        document,
+        { withAssessment: false },
+        { i18n: testI18n(lang) },
+      );
+      expect(oneLine(pdfText(path))).toMatch(new RegExp(`·\\s+${expected}(\\s|$)`));
+    },
+    BUILD_TIME,
+  );
+});
+
 describe('buildPdf', () => {
   it(
     'reports on the assessment asked for, else on the newest',

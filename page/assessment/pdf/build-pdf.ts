@@ -39,13 +39,17 @@ async function composePdf(
   sources: PdfSources,
 ): Promise<PdfOutcome> {
   const i18n = sources.i18n ?? currentI18n();
-  const fontFiles = await loadFontFiles(sources.readFont);
+  // Everything the writer typed or the centre wrote is in the document's record, so its text
+  // names every extra face a letter of the PDF may need; the catalogs need none.
+  const fontFiles = await loadFontFiles(sources.readFont, JSON.stringify(document));
   if (!fontFiles.ok) return fontFiles;
   const pdf = await PDFDocument.create({ updateMetadata: false });
-  const writer = new PageWriter(pdf, await embedFonts(pdf, fontFiles.files));
+  const fonts = await embedFonts(pdf, fontFiles.files);
+  const writer = new PageWriter(pdf, fonts);
   if (assessment) layOutReport(writer, document, assessment, i18n);
   else layOutManuscript(writer, document, i18n);
   drawFooters(writer, i18n);
+  await fonts.embedUsed();
   setMetadata(pdf, {
     title: assessment ? `${document.title} \u2014 ${i18n.m.pdf.reportTitle}` : document.title,
     subject: examTaskName(i18n.m, document.exam, document.task),

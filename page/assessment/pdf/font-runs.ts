@@ -1,4 +1,4 @@
-import type { PdfFontRole } from '../../assets/fonts/pdf-font-urls';
+import type { PdfFace } from '../../assets/fonts/pdf-font-urls';
 import type { PdfFonts } from './pdf-fonts';
 
 /** The text roles layout asks for; each has a Latin font and a Cyrillic companion. */
@@ -6,19 +6,41 @@ export type TextRole = 'serif' | 'serifItalic' | 'serifBold' | 'sans' | 'sansBol
 
 /** A stretch of text set in one font. */
 export interface FontRun {
-  readonly font: PdfFontRole;
+  readonly font: PdfFace;
   readonly text: string;
 }
 
-const CYRILLIC_COMPANIONS: Readonly<Record<TextRole, PdfFontRole>> = {
-  sans: 'cyrillicSans',
-  sansBold: 'cyrillicSansBold',
-  serif: 'cyrillicSerif',
-  serifItalic: 'cyrillicSerif',
-  serifBold: 'cyrillicSerifBold',
+// The faces of each role, in the order they are tried: the role's font and its Latin extension,
+// and the Cyrillic companion with its extension (and, for the serif, a wider Cyrillic serif for
+// the letters Literata lacks). A Cyrillic letter tries the Cyrillic faces first.
+const LATIN_FACES: Readonly<Record<TextRole, readonly PdfFace[]>> = {
+  sans: ['sans', 'sansLatinExt'],
+  sansBold: ['sansBold', 'sansBoldLatinExt'],
+  serif: ['serif', 'serifLatinExt'],
+  serifItalic: ['serifItalic', 'serifItalicLatinExt'],
+  serifBold: ['serifBold', 'serifBoldLatinExt'],
 };
 
-// Stand-ins for characters the Latin fonts lack. Uzbek Latin is often typed with the modifier
+const CYRILLIC_FACES: Readonly<Record<TextRole, readonly PdfFace[]>> = {
+  sans: ['cyrillicSans', 'cyrillicSansExt'],
+  sansBold: ['cyrillicSansBold', 'cyrillicSansBoldExt'],
+  serif: ['cyrillicSerif', 'cyrillicSerifExt', 'cyrillicSerifWide'],
+  serifItalic: ['cyrillicSerif', 'cyrillicSerifExt', 'cyrillicSerifWide'],
+  serifBold: ['cyrillicSerifBold', 'cyrillicSerifBoldExt', 'cyrillicSerifBoldWide'],
+};
+
+const FACE_ORDERS: Readonly<Record<TextRole, { latin: PdfFace[]; cyrillic: PdfFace[] }>> =
+  Object.fromEntries(
+    (Object.keys(LATIN_FACES) as TextRole[]).map((role) => [
+      role,
+      {
+        latin: [...LATIN_FACES[role], ...CYRILLIC_FACES[role]],
+        cyrillic: [...CYRILLIC_FACES[role], ...LATIN_FACES[role]],
+      },
+    ]),
+  ) as Record<TextRole, { latin: PdfFace[]; cyrillic: PdfFace[] }>;
+
+// Stand-ins for characters no face of the role has. Uzbek Latin is often typed with the modifier
 // letters U+02BB and U+02BC, which read the same as the quotation marks the fonts do have.
 const SUBSTITUTES: ReadonlyMap<number, string> = new Map([
   [0x2003, ' '],
@@ -33,23 +55,31 @@ function isCyrillic(codePoint: number): boolean {
   return codePoint >= 0x0400 && codePoint <= 0x04ff;
 }
 
+// A character no face has is never left out: it becomes its stand-in, or a visible "?".
 function substitute(character: string, codePoint: number): string {
   return SUBSTITUTES.get(codePoint) ?? (/^\s$/u.test(character) ? ' ' : '?');
 }
 
+function faceFor(fonts: PdfFonts, order: readonly PdfFace[], codePoint: number): PdfFace | null {
+  return order.find((face) => fonts.covers(face, codePoint)) ?? null;
+}
+
 /**
- * The text cut into runs of one font each: Cyrillic letters in the role's Cyrillic companion,
- * everything else in the role's own font, with a stand-in for what that font cannot show.
+ * The text cut into runs of one font each: every character in the first face of the role that
+ * has it (Cyrillic letters trying the Cyrillic faces first), and a stand-in, set in the role's
+ * own font, for a character none of them has.
  */
 export function fontRuns(fonts: PdfFonts, role: TextRole, text: string): FontRun[] {
+  const orders = FACE_ORDERS[role];
   const runs: FontRun[] = [];
-  let font: PdfFontRole | null = null;
+  let font: PdfFace | null = null;
   let pending = '';
   for (const character of text) {
     const codePoint = character.codePointAt(0)!;
-    const next = isCyrillic(codePoint) ? CYRILLIC_COMPANIONS[role] : role;
-    const shown =
-      next !== role || fonts.covers(role, codePoint) ? character : substitute(character, codePoint);
+    const order = isCyrillic(codePoint) ? orders.cyrillic : orders.latin;
+    const found = faceFor(fonts, order, codePoint);
+    const next = found ?? role;
+    const shown = found ? character : substitute(character, codePoint);
     if (next !== font && pending !== '') {
       runs.push({ font: font!, text: pending });
       pending = '';

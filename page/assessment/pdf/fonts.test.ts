@@ -3,15 +3,17 @@ import { PDFDocument } from 'pdf-lib';
 import { beforeAll, describe, expect, it } from 'vitest';
 import { fitText } from './fit-text';
 import { fontRuns, textWidth } from './font-runs';
-import { loadFontFiles } from './font-files';
+import { extraFacesFor, loadFontFiles } from './font-files';
 import { embedFonts, type PdfFonts } from './pdf-fonts';
-import { diskFontFiles } from './pdf-test-support';
+import { diskFontFiles, EVERY_FACE } from './pdf-test-support';
 
 let fonts: PdfFonts;
 
 beforeAll(async () => {
-  fonts = await embedFonts(await PDFDocument.create(), await diskFontFiles());
+  fonts = await embedFonts(await PDFDocument.create(), await diskFontFiles(EVERY_FACE));
 });
+
+const printed = (runs: { text: string }[]) => runs.map((run) => run.text).join('');
 
 describe('fontRuns', () => {
   it('sets Cyrillic letters in the companion font and Latin punctuation in the role’s font', () => {
@@ -51,6 +53,32 @@ describe('fontRuns', () => {
     expect(fontRuns(fonts, 'sans', '5\u00a0\u2212 3')).toEqual([
       { font: 'sans', text: '5\u00a0\u2212 3' },
     ]);
+  });
+
+  it.each([
+    ['sans', 'Қишлоқ ҳаёти ғалаба', ['cyrillicSans', 'cyrillicSansExt']],
+    ['sansBold', 'ҚҒҲ қғҳ Ўў', ['cyrillicSansBold', 'cyrillicSansBoldExt']],
+    ['serif', 'Қишлоқ ҳаёти ғалаба', ['cyrillicSerif', 'cyrillicSerifExt', 'cyrillicSerifWide']],
+    [
+      'serifBold',
+      'ҚҒҲ қғҳ Ўў',
+      ['cyrillicSerifBold', 'cyrillicSerifBoldExt', 'cyrillicSerifBoldWide'],
+    ],
+    ['serif', 'Şahar, Łódź, Ğ', ['serif', 'serifLatinExt']],
+    ['sansBold', 'Şahar, Łódź, Ğ', ['sansBold', 'sansBoldLatinExt']],
+  ] as const)('prints every letter of %s %j in the faces that have it', (role, text, faces) => {
+    const runs = fontRuns(fonts, role, text);
+    expect(printed(runs)).toBe(text);
+    const letterFaces = new Set(runs.filter((run) => /\p{L}/u.test(run.text)).map((r) => r.font));
+    expect([...letterFaces].sort()).toEqual([...faces].sort());
+  });
+
+  it('replaces a letter no face has with a visible "?", Cyrillic or not', () => {
+    // U+A650 is a Church Slavonic letter and U+0480 an old Cyrillic one: none of the faces draws
+    // them, and a blank in their place would hide that the text lost a letter.
+    for (const role of ['sans', 'serif', 'serifBold'] as const) {
+      expect(printed(fontRuns(fonts, role, 'а\ua650б\u0480'))).toBe('а?б?');
+    }
   });
 
   it('measures a mixed text as the sum of its runs', () => {
@@ -97,6 +125,36 @@ describe('fitText', () => {
 
   it('keeps a text of four characters or fewer whole, however narrow the room', () => {
     expect(fitText(fonts, 'sans', 'WWWW', 12, 5, 10)).toEqual({ text: 'WWWW', size: 10 });
+  });
+});
+
+describe('extraFacesFor', () => {
+  it.each([
+    ['plain English and Russian text', 'Hello, мир — «ok»', []],
+    ['an Uzbek Cyrillic letter', 'ҳаёт', ['Cyrillic']],
+    ['a Latin letter beyond Latin-1', 'Łódź', ['Latin']],
+    ['Uzbek Latin typed with the modifier letter', 'o\u02bbzbek', []],
+  ])('for %s loads %j extensions', (_name, text, scripts) => {
+    const faces = extraFacesFor(text);
+    const wanted = scripts.flatMap((script) =>
+      script === 'Latin'
+        ? [
+            'serifLatinExt',
+            'serifItalicLatinExt',
+            'serifBoldLatinExt',
+            'sansLatinExt',
+            'sansBoldLatinExt',
+          ]
+        : [
+            'cyrillicSansExt',
+            'cyrillicSansBoldExt',
+            'cyrillicSerifExt',
+            'cyrillicSerifBoldExt',
+            'cyrillicSerifWide',
+            'cyrillicSerifBoldWide',
+          ],
+    );
+    expect(faces.sort()).toEqual(wanted.sort());
   });
 });
 

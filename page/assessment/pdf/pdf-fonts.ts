@@ -1,30 +1,44 @@
 import fontkit from '@pdf-lib/fontkit';
-import type { PDFDocument, PDFFont } from 'pdf-lib';
-import type { PdfFontRole } from '../../assets/fonts/pdf-font-urls';
+import { CustomFontSubsetEmbedder, PDFFont, type PDFDocument } from 'pdf-lib';
+import type { PdfFace } from '../../assets/fonts/pdf-font-urls';
 import type { FontFiles } from './font-files';
 
 /** The fonts of one PDF file, with the widths and glyph coverage the layout asks for. */
 export interface PdfFonts {
-  font(role: PdfFontRole): PDFFont;
-  /** Whether the font of a role has a glyph for the character. */
-  covers(role: PdfFontRole, codePoint: number): boolean;
-  /** The advance width of a text set in one font, at a size. */
-  width(role: PdfFontRole, text: string, size: number): number;
+  /** The face as a font of the file; asking for it is what puts it into the file. */
+  font(face: PdfFace): PDFFont;
+  /** Whether the face was loaded for this file and has a glyph for the character. */
+  covers(face: PdfFace, codePoint: number): boolean;
+  /** The advance width of a text set in one face, at a size. */
+  width(face: PdfFace, text: string, size: number): number;
+  /** Writes the faces the file uses into it, each as a subset; run once, before saving. */
+  embedUsed(): Promise<void>;
 }
 
 // Subset fonts carry a six-letter tag before their name, which readers such as pdffonts use to
 // recognise them. The tag only has to differ between the subsets of one file, so each role
 // gets a fixed one and the same document gives the same bytes.
-const SUBSET_TAGS: Readonly<Record<PdfFontRole, string>> = {
+const SUBSET_TAGS: Readonly<Record<PdfFace, string>> = {
   serif: 'IHWSRA',
   serifItalic: 'IHWSRB',
   serifBold: 'IHWSRC',
+  serifLatinExt: 'IHWSRD',
+  serifItalicLatinExt: 'IHWSRE',
+  serifBoldLatinExt: 'IHWSRF',
   sans: 'IHWSNA',
   sansBold: 'IHWSNB',
+  sansLatinExt: 'IHWSNC',
+  sansBoldLatinExt: 'IHWSND',
   cyrillicSans: 'IHWCNA',
   cyrillicSansBold: 'IHWCNB',
+  cyrillicSansExt: 'IHWCNC',
+  cyrillicSansBoldExt: 'IHWCND',
   cyrillicSerif: 'IHWCRA',
   cyrillicSerifBold: 'IHWCRB',
+  cyrillicSerifExt: 'IHWCRC',
+  cyrillicSerifBoldExt: 'IHWCRD',
+  cyrillicSerifWide: 'IHWCRE',
+  cyrillicSerifBoldWide: 'IHWCRF',
 };
 
 // The PDF writer places each glyph by its advance width alone and never uses the positions the
@@ -41,28 +55,28 @@ const POSITIONING_OFF: Readonly<Record<string, boolean>> = {
   blwm: false,
 };
 
-// The characters each font can show. The files never change while the page runs, so the sets
-// are built the first time a font is embedded and serve every later PDF.
-const coverage = new Map<PdfFontRole, ReadonlySet<number>>();
+// The characters each face can show. The files never change while the page runs, so the sets
+// are built the first time a face is loaded and serve every later PDF.
+const coverage = new Map<PdfFace, ReadonlySet<number>>();
 
-function coverageOf(role: PdfFontRole, font: PDFFont): ReadonlySet<number> {
-  let set = coverage.get(role);
+function coverageOf(face: PdfFace, embedder: CustomFontSubsetEmbedder): ReadonlySet<number> {
+  let set = coverage.get(face);
   if (!set) {
-    set = new Set(font.getCharacterSet());
-    coverage.set(role, set);
+    set = new Set(embedder.font.characterSet);
+    coverage.set(face, set);
   }
   return set;
 }
 
 // The font's own name goes after the subset tag. Reading it means parsing the file once more,
 // so it is read once per role and remembered like the coverage.
-const postscriptNames = new Map<PdfFontRole, string>();
+const postscriptNames = new Map<PdfFace, string>();
 
-function postscriptName(role: PdfFontRole, bytes: Uint8Array): string {
-  let name = postscriptNames.get(role);
+function postscriptName(face: PdfFace, bytes: Uint8Array): string {
+  let name = postscriptNames.get(face);
   if (name === undefined) {
     name = fontkit.create(bytes).postscriptName || 'Font';
-    postscriptNames.set(role, name);
+    postscriptNames.set(face, name);
   }
   return name;
 }
@@ -74,37 +88,60 @@ function postscriptName(role: PdfFontRole, bytes: Uint8Array): string {
 const WORD_BOUNDARY = /( )/;
 const widths = new Map<string, number>();
 
-/** Embeds each of the nine fonts once, as a subset of the glyphs the file ends up using. */
-export async function embedFonts(document: PDFDocument, files: FontFiles): Promise<PdfFonts> {
-  document.registerFontkit(fontkit);
-  const roles = Object.keys(files) as PdfFontRole[];
-  const embedded = await Promise.all(
-    roles.map((role) =>
-      document.embedFont(files[role], {
-        subset: true,
-        // A copy each time: the font kit writes the features it applies into the record.
-        features: { ...POSITIONING_OFF },
-        customName: `${SUBSET_TAGS[role]}+${postscriptName(role, files[role])}`,
-      }),
-    ),
+function subsetEmbedder(face: PdfFace, bytes: Uint8Array): Promise<CustomFontSubsetEmbedder> {
+  return CustomFontSubsetEmbedder.for(
+    fontkit,
+    bytes,
+    `${SUBSET_TAGS[face]}+${postscriptName(face, bytes)}`,
+    // A copy each time: the font kit writes the features it applies into the record.
+    { ...POSITIONING_OFF },
   );
-  const fonts = Object.fromEntries(roles.map((role, index) => [role, embedded[index]]));
+}
+
+/**
+ * The loaded faces of one PDF. A face joins the file the first time text is drawn in it, so a
+ * face loaded for a character that another face ends up setting adds nothing; each face that is
+ * used is written once, as a subset of the glyphs drawn with it.
+ */
+export async function embedFonts(document: PDFDocument, files: FontFiles): Promise<PdfFonts> {
+  const faces = Object.keys(files) as PdfFace[];
+  const loaded = await Promise.all(faces.map((face) => subsetEmbedder(face, files[face]!)));
+  const embedders = new Map(faces.map((face, index) => [face, loaded[index]]));
+  const used = new Map<PdfFace, PDFFont>();
+  const embedderOf = (face: PdfFace): CustomFontSubsetEmbedder => {
+    const embedder = embedders.get(face);
+    if (!embedder) throw new Error(`The ${face} face was not loaded for this PDF`);
+    return embedder;
+  };
   return {
-    font: (role) => fonts[role],
-    covers: (role, codePoint) => coverageOf(role, fonts[role]).has(codePoint),
-    width(role, text, size) {
+    font(face) {
+      let font = used.get(face);
+      if (!font) {
+        font = PDFFont.of(document.context.nextRef(), document, embedderOf(face));
+        used.set(face, font);
+      }
+      return font;
+    },
+    covers(face, codePoint) {
+      const embedder = embedders.get(face);
+      return embedder !== undefined && coverageOf(face, embedder).has(codePoint);
+    },
+    width(face, text, size) {
       let unit = 0;
       for (const word of text.split(WORD_BOUNDARY)) {
         if (word === '') continue;
-        const key = `${role}\u0000${word}`;
+        const key = `${face}\u0000${word}`;
         let known = widths.get(key);
         if (known === undefined) {
-          known = fonts[role].widthOfTextAtSize(word, 1);
+          known = embedderOf(face).widthOfTextAtSize(word, 1);
           widths.set(key, known);
         }
         unit += known;
       }
       return unit * size;
+    },
+    async embedUsed() {
+      await Promise.all([...used.values()].map((font) => font.embed()));
     },
   };
 }

@@ -27,8 +27,12 @@ export async function readFontFromDisk(url: string): Promise<Uint8Array | null> 
   return existsSync(path) ? new Uint8Array(readFileSync(path)) : null;
 }
 
-export async function diskFontFiles(): Promise<FontFiles> {
-  const outcome = await loadFontFiles(readFontFromDisk);
+/** A text with a character in each extra face's ranges, so that every face is loaded. */
+export const EVERY_FACE = '\u0101\u0460';
+
+/** The role fonts from disk, with the extra faces that characters of `text` ask for. */
+export async function diskFontFiles(text = ''): Promise<FontFiles> {
+  const outcome = await loadFontFiles(readFontFromDisk, text);
   if (!outcome.ok) throw new Error(outcome.error);
   return outcome.files;
 }
