@@ -29,7 +29,7 @@ const slips: readonly Slip[] = [
   {
     name: 'a suffix after an apostrophe on a name',
     languages: ['uz'],
-    pattern: /Writer[’‘]\p{L}/u,
+    pattern: /(?:Writer|Inkharbor|[A-Z]{2,})[’‘]\p{L}/u,
   },
   {
     // After a vowel the possessive is "-ngiz" (mavzungiz, inshongiz), never "-ingiz".
@@ -91,6 +91,7 @@ describe('the slip patterns', () => {
     ['uz', 'O‘z mavzuingiz, o‘z sur’atingiz', 'the possessive "-ingiz" after a vowel'],
     ['uz', 'Bu o‘z inshoingiz ekanini tekshiring', 'the possessive "-ingiz" after a vowel'],
     ['uz', 'Inkharbor Writer’da tayyorlandi', 'a suffix after an apostrophe on a name'],
+    ['uz', 'PDF’dagi harflar', 'a suffix after an apostrophe on a name'],
     ['uz', 'Tugatgach, “Baholash” tugmasini bosing', 'English quotation marks'],
     ['ru', 'Нажмите "Оценить"', 'a straight double quote'],
     ['en', 'Open a Inkharbor Writer file', '"a" before a vowel'],

@@ -29,17 +29,6 @@ const CYRILLIC_FACES: Readonly<Record<TextRole, readonly PdfFace[]>> = {
   serifBold: ['cyrillicSerifBold', 'cyrillicSerifBoldExt', 'cyrillicSerifBoldWide'],
 };
 
-const FACE_ORDERS: Readonly<Record<TextRole, { latin: PdfFace[]; cyrillic: PdfFace[] }>> =
-  Object.fromEntries(
-    (Object.keys(LATIN_FACES) as TextRole[]).map((role) => [
-      role,
-      {
-        latin: [...LATIN_FACES[role], ...CYRILLIC_FACES[role]],
-        cyrillic: [...CYRILLIC_FACES[role], ...LATIN_FACES[role]],
-      },
-    ]),
-  ) as Record<TextRole, { latin: PdfFace[]; cyrillic: PdfFace[] }>;
-
 // Stand-ins for characters no face of the role has. Uzbek Latin is often typed with the modifier
 // letters U+02BB and U+02BC, which read the same as the quotation marks the fonts do have.
 const SUBSTITUTES: ReadonlyMap<number, string> = new Map([
@@ -60,8 +49,17 @@ function substitute(character: string, codePoint: number): string {
   return SUBSTITUTES.get(codePoint) ?? (/^\s$/u.test(character) ? ' ' : '?');
 }
 
-function faceFor(fonts: PdfFonts, order: readonly PdfFace[], codePoint: number): PdfFace | null {
-  return order.find((face) => fonts.covers(face, codePoint)) ?? null;
+function faceIn(fonts: PdfFonts, faces: readonly PdfFace[], codePoint: number): PdfFace | null {
+  for (const face of faces) if (fonts.covers(face, codePoint)) return face;
+  return null;
+}
+
+function faceFor(fonts: PdfFonts, role: TextRole, codePoint: number): PdfFace | null {
+  const latin = LATIN_FACES[role];
+  const cyrillic = CYRILLIC_FACES[role];
+  return isCyrillic(codePoint)
+    ? (faceIn(fonts, cyrillic, codePoint) ?? faceIn(fonts, latin, codePoint))
+    : (faceIn(fonts, latin, codePoint) ?? faceIn(fonts, cyrillic, codePoint));
 }
 
 /**
@@ -70,14 +68,12 @@ function faceFor(fonts: PdfFonts, order: readonly PdfFace[], codePoint: number):
  * own font, for a character none of them has.
  */
 export function fontRuns(fonts: PdfFonts, role: TextRole, text: string): FontRun[] {
-  const orders = FACE_ORDERS[role];
   const runs: FontRun[] = [];
   let font: PdfFace | null = null;
   let pending = '';
   for (const character of text) {
     const codePoint = character.codePointAt(0)!;
-    const order = isCyrillic(codePoint) ? orders.cyrillic : orders.latin;
-    const found = faceFor(fonts, order, codePoint);
+    const found = faceFor(fonts, role, codePoint);
     const next = found ?? role;
     const shown = found ? character : substitute(character, codePoint);
     if (next !== font && pending !== '') {

@@ -31,6 +31,6 @@ export const about = {
   ] satisfies TextPair[],
   creditsTitle: 'Made with',
   credits:
-    'Set in Fraunces, Figtree, Literata and Onest, under the SIL Open Font License. Built with GTK, WebKitGTK, Preact, Vite, Brotli and JSON for Modern C++.',
+    'Set in Fraunces, Figtree, Literata and Onest, with PT Serif for the rarer Cyrillic letters in PDFs, all under the SIL Open Font License. Built with GTK, WebKitGTK, Preact, Vite, Brotli and JSON for Modern C++.',
   website: 'Visit the Inkharbor website',
 };

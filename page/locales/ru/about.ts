@@ -31,6 +31,6 @@ export const about: Catalog['about'] = {
   ],
   creditsTitle: 'Сделано с помощью',
   credits:
-    'Шрифты Fraunces, Figtree, Literata и Onest распространяются по лицензии SIL Open Font License. Приложение построено на GTK, WebKitGTK, Preact, Vite, Brotli и JSON for Modern C++.',
+    'Шрифты Fraunces, Figtree, Literata и Onest, а также PT Serif для редких букв кириллицы в PDF распространяются по лицензии SIL Open Font License. Приложение построено на GTK, WebKitGTK, Preact, Vite, Brotli и JSON for Modern C++.',
   website: 'Сайт Inkharbor',
 };

@@ -31,6 +31,6 @@ export const about: Catalog['about'] = {
   ],
   creditsTitle: 'Nimalar bilan yaratilgan',
   credits:
-    'Fraunces, Figtree, Literata va Onest shriftlari SIL Open Font License asosida tarqatiladi. Ilova GTK, WebKitGTK, Preact, Vite, Brotli va JSON for Modern C++ asosida qurilgan.',
+    'Fraunces, Figtree, Literata, Onest shriftlari hamda PDF fayllardagi kam uchraydigan kirill harflari uchun PT Serif shrifti SIL Open Font License asosida tarqatiladi. Ilova GTK, WebKitGTK, Preact, Vite, Brotli va JSON for Modern C++ asosida qurilgan.',
   website: 'Inkharbor sayti',
 };
