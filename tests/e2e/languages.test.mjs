@@ -13,7 +13,7 @@ import { LIBRARY, run, shellReady, sleep } from './harness/page.mjs';
 const CTRL = '\uE009';
 const ESCAPE = '\uE00C';
 // The window's picture trails the page on a busy machine; screenshots wait for it to settle.
-const SETTLE_MS = 1200;
+const SETTLE_MS = 3000;
 
 const ESSAY =
   'Many people believes that working from home is the future. In my opinion, it have both ' +
@@ -113,6 +113,7 @@ const LANGUAGES = [
     position: 1,
     pathsTitle: 'Tayyorlov yo‘nalishlari',
     wordChip: '21 so‘z — 250 tadan kam',
+    editorWords: '19 so‘z',
     historyWords: ['21 so‘z', '1 so‘z'],
   },
   {
@@ -120,6 +121,7 @@ const LANGUAGES = [
     position: 2,
     pathsTitle: 'Направления подготовки',
     wordChip: '21 слово — меньше 250',
+    editorWords: '19 слов',
     historyWords: ['21 слово', '1 слово'],
   },
 ];
@@ -156,10 +158,13 @@ for (const language of LANGUAGES) {
       await press(session(), '.nav-item:nth-child(2)');
       await press(session(), '.draft-row[data-doc-id="essay"] .draft-open');
       await session().waitFor(`return document.querySelector('.editor-screen')`);
+      const figures = await textsOf(session(), '.status-figure');
+      assert.ok(figures.includes(language.editorWords), figures.join(' | '));
       await photograph(`languages-${language.code}-editor`);
     });
 
     it('shows the report: counts agree, and the chart leaves out the current year', async () => {
+      await press(session(), '.editor-home');
       await press(session(), '.nav-item:nth-child(2)');
       await press(session(), '.draft-row[data-doc-id="essay"] .draft-report');
       await session().waitFor(`return document.querySelector('.report-screen .report-hero')`);
