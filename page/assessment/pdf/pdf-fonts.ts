@@ -16,7 +16,7 @@ export interface PdfFonts {
 }
 
 // Subset fonts carry a six-letter tag before their name, which readers such as pdffonts use to
-// recognise them. The tag only has to differ between the subsets of one file, so each role
+// recognise them. The tag only has to differ between the subsets of one file, so each face
 // gets a fixed one and the same document gives the same bytes.
 const SUBSET_TAGS: Readonly<Record<PdfFace, string>> = {
   serif: 'IHWSRA',
@@ -69,7 +69,7 @@ function coverageOf(face: PdfFace, embedder: CustomFontSubsetEmbedder): Readonly
 }
 
 // The font's own name goes after the subset tag. Reading it means parsing the file once more,
-// so it is read once per role and remembered like the coverage.
+// so it is read once per face and remembered like the coverage.
 const postscriptNames = new Map<PdfFace, string>();
 
 function postscriptName(face: PdfFace, bytes: Uint8Array): string {
