@@ -2,8 +2,10 @@
 
 #include <algorithm>
 #include <cmath>
+#include <set>
 
 #include "catalogue.h"
+#include "issue_finder.h"
 #include "learner_rules.h"
 #include "scoring.h"
 #include "text_analysis.h"
@@ -14,31 +16,6 @@ namespace {
 
 constexpr size_t kQuickIssues = 5;
 constexpr size_t kRewrites = 3;
-
-bool overlaps(Span a, Span b) {
-  return a.begin < b.end && b.begin < a.end;
-}
-
-// Rule findings first, then misspellings outside them; word-level findings never overlap one
-// another, so each can be applied on its own. Run-on sentences may contain other findings.
-std::vector<Issue> findIssues(const Analysis& analysis, SpellChecker& spelling) {
-  std::vector<Issue> kept;
-  for (Issue& issue : findLearnerErrors(analysis)) {
-    bool clash = issue.explanation != Message::RunOn &&
-                 std::any_of(kept.begin(), kept.end(), [&](const Issue& other) {
-                   return other.explanation != Message::RunOn && overlaps(issue.span, other.span);
-                 });
-    if (!clash) kept.push_back(std::move(issue));
-  }
-  std::vector<Span> taken;
-  for (const Issue& issue : kept) {
-    if (issue.explanation != Message::RunOn) taken.push_back(issue.span);
-  }
-  for (Issue& issue : spelling.findMisspellings(analysis, taken)) kept.push_back(std::move(issue));
-  std::stable_sort(kept.begin(), kept.end(),
-                   [](const Issue& a, const Issue& b) { return a.span.begin < b.span.begin; });
-  return kept;
-}
 
 nlohmann::json issueJson(const Analysis& analysis, const Issue& issue, Language language) {
   return {{"quote", std::string(analysis.passage(issue.span))},
@@ -67,7 +44,7 @@ std::optional<nlohmann::json> rewriteOf(const Analysis& analysis, const Sentence
   for (const Issue& issue : issues) {
     if (issue.span.begin < sentence.span.begin || issue.span.end > sentence.span.end) continue;
     if (issue.explanation == Message::RunOn)
-      split = true;
+      split = splitRunOn(analysis.passage(sentence.span)).has_value();
     else
       inside.push_back(&issue);
   }
@@ -79,13 +56,7 @@ std::optional<nlohmann::json> rewriteOf(const Analysis& analysis, const Sentence
     corrected = true;
   }
   if (!corrected && !split) return std::nullopt;
-  if (split && !corrected) {
-    for (const Issue& issue : issues) {
-      if (issue.explanation == Message::RunOn && issue.span.begin == sentence.span.begin) {
-        improved = issue.suggestion;
-      }
-    }
-  }
+  if (split && !corrected) improved = *splitRunOn(analysis.passage(sentence.span));
   return nlohmann::json{
       {"original", std::string(analysis.passage(sentence.span))},
       {"improved", improved},
@@ -238,7 +209,10 @@ class ResultWriter {
 
 nlohmann::json Assessor::assess(const AssessmentRequest& request, const std::string& createdAt) {
   Analysis analysis = analyse(request.text);
-  std::vector<Issue> issues = findIssues(analysis, spelling_);
+  Analysis question = analyse(request.prompt);
+  std::set<std::string> questionWords;
+  for (const Word& word : question.words) questionWords.insert(word.lower);
+  std::vector<Issue> issues = findIssues(analysis, spelling_, questionWords);
   int minimum = findTask(request.exam, request.task).value_or(TaskInfo{"", "", 0}).minWords;
   Features features = measure(analysis, request.prompt, minimum, issues);
   Scored scored = rank(scoreCriteria(features, request.task == "task1" && request.exam != "cefr"));

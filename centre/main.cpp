@@ -46,10 +46,12 @@ int main(int argc, char** argv) {
     std::fflush(stdout);
     return serveSilently(o.port) ? 0 : 1;
   }
-  SpellChecker spelling(o.dictionary);
+  SpellChecker spelling(o.dictionaries, o.commonWords);
   if (!spelling.ready()) {
-    std::fprintf(stderr, "inkharbor-practice-centre: no Hunspell dictionary at %s(.aff/.dic)\n",
-                 o.dictionary.c_str());
+    std::string paths;
+    for (const std::string& path : o.dictionaries) paths += " " + path + "(.aff/.dic)";
+    for (const std::string& path : o.commonWords) paths += " " + path;
+    std::fprintf(stderr, "inkharbor-practice-centre: a word list is missing:%s\n", paths.c_str());
     return 1;
   }
   sigset_t signals;

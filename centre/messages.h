@@ -30,6 +30,12 @@ enum class Message {
   OtherHand,
   LowercaseI,
   Spelling,
+  BeAgree,
+  Agreement,
+  BareVerb,
+  Preposition,
+  NoPreposition,
+  MostOf,
   // Criterion names.
   TaskAchievement,
   TaskResponse,

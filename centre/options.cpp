@@ -9,8 +9,8 @@ const char kUsage[] =
     "Serves the writer's assessment service on http://127.0.0.1:PORT/api/v1/.\n"
     "\n"
     "  --port N            listen on port N (default 8791)\n"
-    "  --dictionary PATH   Hunspell dictionary without extension (default\n"
-    "                      /usr/share/hunspell/en_US)\n"
+    "  --dictionary PATH   Hunspell dictionary without extension; repeat for more\n"
+    "                      (default /usr/share/hunspell/en_GB and en_US)\n"
     "  --queued-ms N       time an assessment stays queued (default 800)\n"
     "  --running-ms N      time an assessment stays running (default 1500)\n"
     "\n"
@@ -41,6 +41,7 @@ Result<int> readNumber(const std::vector<std::string>& args, size_t& i, int max)
 
 Result<CentreOptions> parseOptions(const std::vector<std::string>& args) {
   CentreOptions options;
+  bool dictionaryGiven = false;
   for (size_t i = 0; i < args.size(); ++i) {
     const std::string& arg = args[i];
     Result<int> number = 0;
@@ -53,7 +54,9 @@ Result<CentreOptions> parseOptions(const std::vector<std::string>& args) {
     } else if (arg == "--reject-first" && (number = readNumber(args, i, 1'000'000))) {
       options.faults.rejectFirst = number.value();
     } else if (arg == "--dictionary" && i + 1 < args.size()) {
-      options.dictionary = args[++i];
+      if (!dictionaryGiven) options.dictionaries.clear();
+      dictionaryGiven = true;
+      options.dictionaries.push_back(args[++i]);
     } else if (arg == "--fail-with" && i + 1 < args.size()) {
       options.lifecycle.ending = Ending::FailWithCode;
       options.lifecycle.failureCode = args[++i];

@@ -14,7 +14,11 @@ inline constexpr int kDefaultPort = 8791;
 
 struct CentreOptions {
   int port = kDefaultPort;
-  std::string dictionary = "/usr/share/hunspell/en_US";
+  // British and American English: the spellings of both are right.
+  std::vector<std::string> dictionaries{"/usr/share/hunspell/en_GB", "/usr/share/hunspell/en_US"};
+  // The commonest words of both, which rank likely corrections and measure vocabulary.
+  std::vector<std::string> commonWords{"/usr/share/dict/british-english-small",
+                                       "/usr/share/dict/american-english-small"};
   LifecycleSettings lifecycle;
   Faults faults;
   bool silent = false;

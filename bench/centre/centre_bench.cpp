@@ -135,7 +135,7 @@ int main(int argc, char** argv) {
     return 1;
   }
   inkharbor::centre::CentreOptions defaults;
-  inkharbor::centre::SpellChecker spelling(defaults.dictionary);
+  inkharbor::centre::SpellChecker spelling(defaults.dictionaries, defaults.commonWords);
   Assessor assessor(spelling);
 
   // The halves split on a group of ten, so no text mixes sentences of both.

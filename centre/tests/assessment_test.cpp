@@ -2,6 +2,7 @@
 
 #include "assessor.h"
 #include "example_essay.h"
+#include "options.h"
 
 namespace inkharbor::centre {
 namespace {
@@ -11,7 +12,7 @@ using nlohmann::json;
 class AssessmentTest : public ::testing::Test {
  protected:
   static SpellChecker& spelling() {
-    static SpellChecker checker("/usr/share/hunspell/en_US");
+    static SpellChecker checker(CentreOptions{}.dictionaries, CentreOptions{}.commonWords);
     return checker;
   }
 
@@ -55,6 +56,78 @@ TEST_F(AssessmentTest, EveryQuoteIsAnExactPassageOfTheText) {
     EXPECT_FALSE(quote.empty());
     EXPECT_NE(text.find(quote), std::string::npos) << quote;
     EXPECT_FALSE(issue["explanation"].get<std::string>().empty());
+  }
+}
+
+struct QuietCase {
+  const char* prompt;
+  const char* text;
+};
+
+class CorrectWriting : public AssessmentTest, public ::testing::WithParamInterface<QuietCase> {};
+
+TEST_P(CorrectWriting, GetsNoCorrection) {
+  Assessor assessor(spelling());
+  json result = assessor.assess(
+      {"full", "ielts_academic", "task2", GetParam().prompt, GetParam().text, Language::En},
+      "2026-01-01T00:00:00.000Z");
+  EXPECT_TRUE(result["issues"].empty()) << result["issues"].dump(2);
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Table, CorrectWriting,
+    ::testing::Values(
+        QuietCase{"",
+                  "We organise programmes in our neighbourhood centre; the colour of its walls "
+                  "is grey, and we analyse the travellers' behaviour."},
+        QuietCase{"",
+                  "Americans organize programs in their neighborhood center and analyze "
+                  "behavior."},
+        QuietCase{"", "Dilnoza moved from Namangan to Samarkand with Aziz and Gulnora."},
+        QuietCase{"",
+                  "A unit, a uniform and a one-off payment cost a European family an hour "
+                  "of work."},
+        QuietCase{"", "The city is proud of its important monuments and its old markets."},
+        QuietCase{"", "Who decides what we learn, where we learn it, when and why?"},
+        QuietCase{"Should edtech replace textbooks?",
+                  "Many schools use edtech today, and edtech will grow."},
+        QuietCase{"", "I agree that most of the students who depend on their parents are happy."}));
+
+struct SpellingCase {
+  const char* text;
+  const char* quote;
+  const char* suggestion;  // empty when no one word is clearly meant
+};
+
+class Misspellings : public AssessmentTest, public ::testing::WithParamInterface<SpellingCase> {};
+
+TEST_P(Misspellings, AreCorrectedOnlyWhenOneWordIsClearlyMeant) {
+  json result = assess(GetParam().text);
+  const json* issue = issueQuoting(result, GetParam().quote);
+  ASSERT_TRUE(issue) << result["issues"].dump(2);
+  EXPECT_EQ((*issue)["type"], "spelling");
+  EXPECT_EQ((*issue)["suggestion"], GetParam().suggestion);
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Table, Misspellings,
+    ::testing::Values(SpellingCase{"We stayed home becouse it rained.", "becouse", "because"},
+                      SpellingCase{"I dont know the answer.", "dont", "don't"},
+                      SpellingCase{"We must protect the enviroment.", "enviroment", "environment"},
+                      SpellingCase{"The plan was developped last year.", "developped", "developed"},
+                      SpellingCase{"Many people speak russian here.", "russian", "Russian"},
+                      SpellingCase{"Imagine your salf at work.", "salf", ""},
+                      SpellingCase{"It was a qwzxt idea.", "qwzxt", ""}));
+
+TEST_F(AssessmentTest, AQuoteThatOccursEarlierIsWidenedUntilItLeadsToItsPlace) {
+  std::string text = "In my city i think it is fine, and i agree.";
+  json result = assess(text);
+  ASSERT_EQ(result["issues"].size(), 2u) << result["issues"].dump(2);
+  for (const json& issue : result["issues"]) {
+    std::string quote = issue["quote"];
+    EXPECT_NE(quote, "i");
+    size_t first = text.find(quote);
+    EXPECT_TRUE(first == text.find(" i think") + 1 || first == text.find(" i agree") + 1) << quote;
   }
 }
 

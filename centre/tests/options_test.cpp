@@ -22,6 +22,13 @@ TEST(CentreOptions, ReadsThePortAndTheFaultScenarios) {
   EXPECT_EQ(options.value().lifecycle.failureCode, "refused");
 }
 
+TEST(CentreOptions, GivenDictionariesReplaceTheDefaultPair) {
+  EXPECT_EQ(parseOptions({}).value().dictionaries.size(), 2u);
+  Result<CentreOptions> options = parseOptions({"--dictionary", "/a/en", "--dictionary", "/b/en"});
+  ASSERT_TRUE(options);
+  EXPECT_EQ(options.value().dictionaries, (std::vector<std::string>{"/a/en", "/b/en"}));
+}
+
 TEST(CentreOptions, RefusesUnknownOptionsAndBadNumbers) {
   EXPECT_FALSE(parseOptions({"--bogus"}));
   EXPECT_FALSE(parseOptions({"--port", "70000"}));

@@ -3,6 +3,7 @@
 #include <gtest/gtest.h>
 
 #include "example_essay.h"
+#include "options.h"
 #include "service.h"
 
 namespace inkharbor::centre {
@@ -24,7 +25,7 @@ class ServiceContract : public ::testing::Test {
   }
 
   static SpellChecker& spelling() {
-    static SpellChecker checker("/usr/share/hunspell/en_US");
+    static SpellChecker checker(CentreOptions{}.dictionaries, CentreOptions{}.commonWords);
     return checker;
   }
 

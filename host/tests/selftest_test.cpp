@@ -10,6 +10,7 @@
 #include "http_server.h"
 #include "library/daily_backup.h"
 #include "library/replace_file.h"
+#include "options.h"
 #include "selftest/sample_request.h"
 #include "selftest/selftest_run.h"
 #include "service.h"
@@ -24,7 +25,8 @@ using namespace std::chrono_literals;
 class PracticeCentre {
  public:
   explicit PracticeCentre(centre::Ending ending = centre::Ending::Done)
-      : spelling_("/usr/share/hunspell/en_US"),
+      : spelling_(inkharbor::centre::CentreOptions{}.dictionaries,
+                  inkharbor::centre::CentreOptions{}.commonWords),
         store_({100ms, 100ms, ending, "refused"}, centre::Clock::now),
         assessor_(spelling_),
         service_({}, store_, assessor_),
