@@ -1,6 +1,6 @@
 import type { Activity } from './document-record';
 import { dayKey, dayKeyBefore } from './day-key';
-import { storedNumber } from './normalize-document';
+import { storedNumber } from './stored-values';
 
 /** The longest streak counted; older days are not looked at. */
 export const MAX_STREAK_DAYS = 400;

@@ -39,6 +39,28 @@ export interface PendingRequest {
 }
 
 /**
+ * The full writing paper a document belongs to: every task of an exam written against one
+ * clock. Each task of the paper is an ordinary document carrying the same record, so a version
+ * of the app that does not know papers still opens every task as a draft of its own.
+ */
+export interface PaperRecord {
+  id: string;
+  exam: ExamId;
+  /** The name the writer gave the paper; each task's title is made from it. */
+  title: string;
+  /** The ids of the paper's documents, in the order the exam sets its tasks. */
+  tasks: string[];
+  /** When the clock started, in milliseconds since the epoch. */
+  startedAt: number;
+  /** The time allowed for the whole paper; 0 means untimed, ended only by the writer. */
+  minutes: number;
+  /** Whether the paper is written under exam conditions: no outside help until it ends. */
+  conditions: boolean;
+  /** When the writer finished or the time ran out; null while the paper runs. */
+  endedAt: number | null;
+}
+
+/**
  * One piece of writing with everything kept about it. Times are milliseconds since the epoch;
  * `content` is document markup; `target` 0 means no word target and `timerMinutes` 0 no limit.
  */
@@ -67,6 +89,8 @@ export interface LibraryDocument {
   pending: PendingRequest | null;
   /** Ticked checklist items, by kind and item index (such as "essay-2"). */
   checks?: Record<string, boolean>;
+  /** The paper the document is a task of, when it was written as part of one. */
+  paper?: PaperRecord;
 }
 
 /** A day key (such as "2025-03-07") to the number of words added on that day. */
@@ -87,7 +111,7 @@ export const UNTITLED = 'Untitled';
  * made.
  */
 export function inRecordOrder(record: LibraryDocument): LibraryDocument {
-  const { templateId, filePath, checks } = record;
+  const { templateId, filePath, checks, paper } = record;
   return {
     id: record.id,
     title: record.title,
@@ -107,5 +131,6 @@ export function inRecordOrder(record: LibraryDocument): LibraryDocument {
     assessments: record.assessments,
     pending: record.pending,
     ...(checks !== undefined && { checks }),
+    ...(paper !== undefined && { paper }),
   };
 }

@@ -14,12 +14,14 @@ export {
   type Activity,
   type Library,
   type LibraryDocument,
+  type PaperRecord,
   type PendingRequest,
   type StoredAssessment,
 } from './document-record';
 export {
   createDocument,
   deleteDocument,
+  deleteDocuments,
   duplicateDocument,
   getDocument,
   linkDocument,
@@ -40,6 +42,21 @@ export {
 export { emptyLibrary, libraryFromText, libraryToText, type LibraryReading } from './library-text';
 export { manuscriptText } from './manuscript-text';
 export { normalizeDocument } from './normalize-document';
+export {
+  createPaper,
+  deletePaper,
+  endPaper,
+  paperDocuments,
+  type NewPaper,
+  type NewPaperTask,
+} from './paper-operations';
+export {
+  isPaperOver,
+  paperDeadline,
+  paperEndedAt,
+  paperSecondsLeft,
+  paperSecondsUsed,
+} from './paper-time';
 export { plainText } from './plain-text';
 export { restoreLibrary } from './restore-library';
 import './library-install';

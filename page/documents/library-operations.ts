@@ -86,17 +86,19 @@ export function createDocument(fields: NewDocumentFields): LibraryDocument {
 
 /**
  * A copy of a document under the title and a suffix, such as "Essay (duplicate)": new id and
- * times, unlinked and without assessments. Undefined for an id not in the library.
+ * times, unlinked, without assessments and outside any paper. Undefined for an id not in the library.
  */
 export function duplicateDocument(id: string, suffix: string): LibraryDocument | undefined {
   const source = getDocument(id);
   if (!source) return undefined;
+  // A copy is a draft of its own: it is not a task of the paper the source belongs to.
   const {
     id: _id,
     filePath: _filePath,
     words: _words,
     createdAt: _c,
     updatedAt: _u,
+    paper: _paper,
     ...copied
   } = source;
   return createDocument({
@@ -112,22 +114,37 @@ export function duplicateDocument(id: string, suffix: string): LibraryDocument |
  * become shorter). Its words stay counted, and its linked file is left as it is.
  */
 export function deleteDocument(id: string): UndoDelete {
+  return deleteDocuments([id]);
+}
+
+/**
+ * Removes several documents at once, as the tasks of a paper go together, and answers how to
+ * put every one of them back where it was. Ids not in the library are passed over; a document
+ * that is back in the library by the time of the undo is left as it is.
+ */
+export function deleteDocuments(ids: readonly string[]): UndoDelete {
   const { documents } = libraryState.get();
-  const index = documents.findIndex((document) => document.id === id);
-  if (index === -1) return () => {};
-  const removed = documents[index];
+  const removed = documents
+    .map((document, index) => ({ document, index }))
+    .filter(({ document }) => ids.includes(document.id));
+  if (removed.length === 0) return () => {};
   libraryState.set((library) =>
     replaceDocuments(
       library,
-      library.documents.filter((document) => document.id !== id),
+      library.documents.filter((document) => !ids.includes(document.id)),
     ),
   );
   return () => {
     libraryState.set((library) => {
-      if (library.documents.some((document) => document.id === id)) return library;
       const restored = [...library.documents];
-      restored.splice(Math.min(index, restored.length), 0, removed);
-      return replaceDocuments(library, restored);
+      // In the order they stood, so each index is counted among the ones already put back.
+      for (const { document, index } of removed) {
+        if (restored.some((present) => present.id === document.id)) continue;
+        restored.splice(Math.min(index, restored.length), 0, document);
+      }
+      return restored.length === library.documents.length
+        ? library
+        : replaceDocuments(library, restored);
     });
   };
 }

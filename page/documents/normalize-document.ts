@@ -10,25 +10,9 @@ import {
 } from './document-record';
 import { isExamId } from './exams';
 import { classifyLegacyType } from './legacy-type';
+import { normalizePaper } from './normalize-paper';
+import { storedNumber, storedTime } from './stored-values';
 import { isTaskId, taskSpec } from './tasks';
-
-/**
- * A stored number: a JSON number, or text holding one; null reads as 0. Anything else, and
- * text that holds no number, counts as missing (undefined).
- */
-export function storedNumber(value: unknown): number | undefined {
-  if (value === null) return 0;
-  if (typeof value === 'number') return Number.isFinite(value) ? value : undefined;
-  if (typeof value !== 'string' || value.trim() === '') return undefined;
-  const number = Number(value);
-  return Number.isFinite(number) ? number : undefined;
-}
-
-/** A stored time, where 0 counts as missing like anything that is not a number. */
-function storedTime(value: unknown): number | undefined {
-  const time = storedNumber(value);
-  return time === 0 ? undefined : time;
-}
 
 function textOr(value: unknown, fallback: string): string {
   return typeof value === 'string' ? value : fallback;
@@ -91,5 +75,6 @@ export function normalizeDocument(
     assessments: assessmentsOf(raw.assessments),
     pending: isRawObject(raw.pending) ? (raw.pending as unknown as PendingRequest) : null,
     checks: isRawObject(raw.checks) ? (raw.checks as Record<string, boolean>) : undefined,
+    paper: normalizePaper(raw.paper, raw.id),
   });
 }

@@ -4,6 +4,7 @@ import { inRecordOrder, type LibraryDocument } from './document-record';
 import { libraryState } from './library-stores';
 import { MANUSCRIPT_FORMAT } from './manuscript-text';
 import { normalizeDocument } from './normalize-document';
+import { paperWithNewId } from './normalize-paper';
 
 export type ManuscriptReading =
   | { readonly ok: true; readonly document: LibraryDocument }
@@ -55,8 +56,11 @@ export function readManuscript(
   if (!isRawObject(stored)) return NOT_A_MANUSCRIPT;
   const linked = documents.find((document) => document.filePath === path);
   const content = typeof stored.content === 'string' ? stored.content : '';
+  const id = linked?.id ?? freeFileId(documents, now);
+  // A task of a paper keeps its paper, now under the id it is known by here.
+  const paper = paperWithNewId(stored.paper, stored.id, id);
   const normalized = normalizeDocument(
-    { ...stored, id: linked?.id ?? freeFileId(documents, now), content: sanitizeMarkup(content) },
+    { ...stored, id, content: sanitizeMarkup(content), paper },
     now,
   );
   if (!normalized) return NOT_A_MANUSCRIPT;
