@@ -5,17 +5,17 @@
 namespace inkharbor {
 namespace {
 
-std::string describeValue(const nlohmann::json& value) {
+std::string describeValue(const JsonValue& value) {
   switch (value.type()) {
-    case nlohmann::json::value_t::null:
+    case JsonValue::value_t::null:
       return "null";
-    case nlohmann::json::value_t::boolean:
+    case JsonValue::value_t::boolean:
       return "boolean `" + value.dump() + "`";
-    case nlohmann::json::value_t::string:
+    case JsonValue::value_t::string:
       return "string " + value.dump();
-    case nlohmann::json::value_t::array:
+    case JsonValue::value_t::array:
       return "an array";
-    case nlohmann::json::value_t::object:
+    case JsonValue::value_t::object:
       return "an object";
     default:
       return "number `" + value.dump() + "`";
@@ -23,7 +23,7 @@ std::string describeValue(const nlohmann::json& value) {
 }
 
 // Returns an empty text when the value fits, otherwise the name of the expected type.
-std::string_view mismatch(ArgType type, const nlohmann::json& value) {
+std::string_view mismatch(ArgType type, const JsonValue& value) {
   switch (type) {
     case ArgType::String:
       return value.is_string() ? "" : "a string";
@@ -48,7 +48,7 @@ std::string argError(const ArgSpec& arg, const CommandSpec& command, const std::
 
 }  // namespace
 
-Result<Done> checkArgs(const CommandSpec& command, const nlohmann::json& args) {
+Result<Done> checkArgs(const CommandSpec& command, const JsonValue& args) {
   if (!args.is_object()) {
     return fail("invalid args for command `" + std::string(command.name) +
                 "`: expected an object of named arguments, found " + describeValue(args));

@@ -21,7 +21,7 @@ void Dispatcher::bindDeferred(std::string_view name, DeferredHandler handler) {
   deferred_[std::string(name)] = std::move(handler);
 }
 
-void Dispatcher::dispatch(std::string_view name, const nlohmann::json& args, Reply reply) const {
+void Dispatcher::dispatch(std::string_view name, const JsonValue& args, Reply reply) const {
   const CommandSpec* spec = findCommand(name);
   if (!spec || spec->transport != Transport::Json) {
     reply(fail("command " + std::string(name) + " not found"));

@@ -4,19 +4,19 @@
 
 #include <functional>
 #include <map>
-#include <nlohmann/json.hpp>
 #include <string>
 #include <string_view>
 
+#include "commands/json_value.h"
 #include "commands/result.h"
 
 namespace inkharbor {
 
-using Answer = Result<nlohmann::ordered_json>;
+using Answer = Result<JsonValue>;
 // Delivers a call's answer. Called exactly once, on the main thread.
 using Reply = std::function<void(Answer)>;
-using ImmediateHandler = std::function<Answer(const nlohmann::json& args)>;
-using DeferredHandler = std::function<void(const nlohmann::json& args, Reply reply)>;
+using ImmediateHandler = std::function<Answer(const JsonValue& args)>;
+using DeferredHandler = std::function<void(const JsonValue& args, Reply reply)>;
 
 class Dispatcher {
  public:
@@ -25,7 +25,7 @@ class Dispatcher {
 
   // Answers through `reply`: at once for immediate commands and every failure found before a
   // command runs, later for deferred ones.
-  void dispatch(std::string_view name, const nlohmann::json& args, Reply reply) const;
+  void dispatch(std::string_view name, const JsonValue& args, Reply reply) const;
 
  private:
   std::map<std::string, ImmediateHandler, std::less<>> immediate_;

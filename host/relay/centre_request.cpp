@@ -24,11 +24,11 @@ bool isUsableHeaderValue(std::string_view value) {
 
 }  // namespace
 
-CentreCall readCentreCall(const nlohmann::json& args) {
+CentreCall readCentreCall(const JsonValue& args) {
   CentreCall call;
   call.method = args.at("method").get<std::string>();
   call.url = args.at("url").get<std::string>();
-  if (args.contains("body")) call.body = nlohmann::ordered_json::parse(args.at("body").dump());
+  if (args.contains("body")) call.body = args.at("body");
   if (args.contains("idempotency") && args.at("idempotency").is_string()) {
     call.idempotency = args.at("idempotency").get<std::string>();
   }
@@ -60,7 +60,7 @@ Result<HttpRequest> prepareCentreRequest(const CentreCall& call) {
     request.headers.emplace_back("Idempotency-Key", *call.idempotency);
   }
   if (!call.body.is_null()) {
-    request.body = call.body.dump(-1, ' ', false, nlohmann::ordered_json::error_handler_t::replace);
+    request.body = call.body.dump(-1, ' ', false, JsonValue::error_handler_t::replace);
     request.headers.emplace_back("Content-Type", "application/json");
   }
   return request;
@@ -74,11 +74,11 @@ std::optional<RequestTarget> centreRedirectTarget(std::string_view location) {
   return std::move(target).value();
 }
 
-nlohmann::ordered_json centreAnswer(const HttpResponse& response) {
+JsonValue centreAnswer(const HttpResponse& response) {
   std::string text = decodeBodyText(response.body, response.contentType);
-  nlohmann::ordered_json body = nlohmann::ordered_json::parse(text, nullptr, false);
+  JsonValue body = JsonValue::parse(text, nullptr, false);
   if (body.is_discarded()) body = nullptr;
-  nlohmann::ordered_json answer = nlohmann::ordered_json::object();
+  JsonValue answer = JsonValue::object();
   answer["status"] = static_cast<std::uint16_t>(response.status);
   answer["body"] = std::move(body);
   return answer;

@@ -3,11 +3,11 @@
 // where a call to a loopback name really goes, which headers and body it carries, and how the
 // answer becomes the page's `CentreAnswer` ({"status", "body"}).
 
-#include <nlohmann/json.hpp>
 #include <optional>
 #include <string>
 #include <string_view>
 
+#include "commands/json_value.h"
 #include "commands/result.h"
 #include "relay/http_client.h"
 #include "url/url.h"
@@ -17,14 +17,13 @@ namespace inkharbor {
 struct CentreCall {
   std::string method;
   std::string url;
-  // Null means no body. Ordered, so that a body built by the host goes out in the order it
-  // was built (bodies from the page arrive with their members already sorted by name).
-  nlohmann::ordered_json body;
+  // Null means no body. Its members go out in the order the page or the self-test wrote them.
+  JsonValue body;
   std::optional<std::string> idempotency;
 };
 
 // Reads the checked arguments of the `centre_call` command.
-CentreCall readCentreCall(const nlohmann::json& args);
+CentreCall readCentreCall(const JsonValue& args);
 
 // The scheme policy and the loopback rewrite: https goes anywhere, http only to a loopback
 // host; "localhost" and names under ".localhost" are sent to 127.0.0.1 with a Host header.
@@ -40,6 +39,6 @@ Result<HttpRequest> prepareCentreRequest(const CentreCall& call);
 std::optional<RequestTarget> centreRedirectTarget(std::string_view location);
 
 // The page's answer: the status and the body parsed as JSON (null when empty or not JSON).
-nlohmann::ordered_json centreAnswer(const HttpResponse& response);
+JsonValue centreAnswer(const HttpResponse& response);
 
 }  // namespace inkharbor

@@ -8,9 +8,9 @@ void bindRelayCommands(Dispatcher& dispatcher, const HostServices& services) {
   PostToMain postToMain = services.postToMain;
   // The exchange runs on the shared client's own thread; only the answer comes back to the
   // main thread, where the dispatcher expects every reply.
-  dispatcher.bindDeferred("centre_call", [postToMain](const nlohmann::json& args, Reply reply) {
+  dispatcher.bindDeferred("centre_call", [postToMain](const JsonValue& args, Reply reply) {
     performCentreCall(sharedCentreClient(), readCentreCall(args),
-                      [postToMain, reply](Result<nlohmann::ordered_json> answer) {
+                      [postToMain, reply](Result<JsonValue> answer) {
                         postToMain([reply, answer] { reply(answer); });
                       });
   });

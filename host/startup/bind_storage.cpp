@@ -14,16 +14,13 @@
 namespace inkharbor {
 namespace {
 
-using nlohmann::json;
-using Value = nlohmann::ordered_json;
-
-const std::string& stringArg(const json& args, const char* name) {
+const std::string& stringArg(const JsonValue& args, const char* name) {
   return args.at(name).get_ref<const std::string&>();
 }
 
 Answer nullOr(const Result<Done>& done) {
   if (!done) return fail(done.error());
-  return Value(nullptr);
+  return JsonValue(nullptr);
 }
 
 // Dialogs belong to the application's window, whichever window object is current.
@@ -58,53 +55,54 @@ Answer openUrl(const std::string& url) {
 void bindLibrary(Dispatcher& dispatcher) {
   // One store for the whole run: it remembers which library file it last wrote.
   auto store = std::make_shared<LibraryStore>();
-  dispatcher.bindImmediate("library_load", [store](const json&) -> Answer {
+  dispatcher.bindImmediate("library_load", [store](const JsonValue&) -> Answer {
     Result<std::optional<std::string>> text = store->load();
     if (!text) return fail(text.error());
-    return text.value() ? Value(std::move(*text.value())) : Value(nullptr);
+    return text.value() ? JsonValue(std::move(*text.value())) : JsonValue(nullptr);
   });
-  dispatcher.bindImmediate("library_save", [store](const json& args) -> Answer {
+  dispatcher.bindImmediate("library_save", [store](const JsonValue& args) -> Answer {
     return nullOr(store->save(stringArg(args, "contents")));
   });
 }
 
 void bindFiles(Dispatcher& dispatcher, const HostServices& services) {
   DialogCommandContext context = dialogContext(services);
-  dispatcher.bindDeferred("save_text", [context](const json& args, Reply reply) {
+  dispatcher.bindDeferred("save_text", [context](const JsonValue& args, Reply reply) {
     saveWithDialog(context,
                    SaveFileRequest{stringArg(args, "kind"), stringArg(args, "name"),
                                    stringArg(args, "title"), stringArg(args, "label"),
                                    args.at("reveal").get<bool>(), stringArg(args, "text")},
                    std::move(reply));
   });
-  dispatcher.bindDeferred("open_writer", [context](const json& args, Reply reply) {
+  dispatcher.bindDeferred("open_writer", [context](const JsonValue& args, Reply reply) {
     openManuscriptWithDialog(context, stringArg(args, "title"), stringArg(args, "label"),
                              std::move(reply));
   });
-  dispatcher.bindImmediate("read_writer", [](const json& args) -> Answer {
-    Result<Value> read = readManuscript(stringArg(args, "path"));
+  dispatcher.bindImmediate("read_writer", [](const JsonValue& args) -> Answer {
+    Result<JsonValue> read = readManuscript(stringArg(args, "path"));
     if (!read) return fail(read.error());
     return std::move(read).value();
   });
-  dispatcher.bindImmediate("write_linked", [](const json& args) -> Answer {
+  dispatcher.bindImmediate("write_linked", [](const JsonValue& args) -> Answer {
     return nullOr(writeLinkedManuscript(stringArg(args, "path"), stringArg(args, "text")));
   });
 }
 
 void bindDesktop(Dispatcher& dispatcher) {
-  dispatcher.bindImmediate("reveal", [](const json& args) -> Answer {
+  dispatcher.bindImmediate("reveal", [](const JsonValue& args) -> Answer {
     return nullOr(revealInFileManager(stringArg(args, "path")));
   });
   dispatcher.bindImmediate(
-      "open_url", [](const json& args) -> Answer { return openUrl(stringArg(args, "url")); });
-  dispatcher.bindImmediate("open_data_dir", [](const json&) -> Answer { return openDataDir(); });
+      "open_url", [](const JsonValue& args) -> Answer { return openUrl(stringArg(args, "url")); });
+  dispatcher.bindImmediate("open_data_dir",
+                           [](const JsonValue&) -> Answer { return openDataDir(); });
 }
 
 }  // namespace
 
 void bindStorageCommands(Dispatcher& dispatcher, const HostServices& services) {
   const CommandLine* commandLine = services.commandLine;
-  dispatcher.bindImmediate("boot", [commandLine](const json&) { return boot(*commandLine); });
+  dispatcher.bindImmediate("boot", [commandLine](const JsonValue&) { return boot(*commandLine); });
   bindLibrary(dispatcher);
   bindFiles(dispatcher, services);
   bindDesktop(dispatcher);

@@ -1,9 +1,16 @@
 #include "startup/bridge_message.h"
 
+#include "startup/lone_surrogates.h"
+
 namespace inkharbor {
 
 Result<BridgeMessage> parseBridgeMessage(std::string_view text) {
-  nlohmann::json message = nlohmann::json::parse(text, nullptr, false);
+  JsonValue message = JsonValue::parse(text, nullptr, false);
+  // A string that holds half of a surrogate pair still reaches its command, with the
+  // replacement character in place of the half.
+  if (message.is_discarded()) {
+    message = JsonValue::parse(replaceLoneSurrogateEscapes(text), nullptr, false);
+  }
   if (!message.is_object()) return fail("malformed message");
   auto kind = message.find("kind");
   auto name = message.find("name");
@@ -20,7 +27,7 @@ Result<BridgeMessage> parseBridgeMessage(std::string_view text) {
   }
   parsed.name = name->get<std::string>();
   auto args = message.find("args");
-  parsed.args = args == message.end() ? nlohmann::json() : *args;
+  parsed.args = args == message.end() ? JsonValue() : std::move(*args);
   return parsed;
 }
 

@@ -2,10 +2,10 @@
 // One message from the page over the command channel: a command of the table, or a window
 // operation of the web-view shell.
 
-#include <nlohmann/json.hpp>
 #include <string>
 #include <string_view>
 
+#include "commands/json_value.h"
 #include "commands/result.h"
 
 namespace inkharbor {
@@ -13,7 +13,7 @@ namespace inkharbor {
 struct BridgeMessage {
   enum class Kind { Command, Window } kind;
   std::string name;
-  nlohmann::json args;
+  JsonValue args;
 };
 
 Result<BridgeMessage> parseBridgeMessage(std::string_view text);

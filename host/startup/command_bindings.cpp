@@ -4,9 +4,9 @@ namespace inkharbor {
 
 void bindCommands(Dispatcher& dispatcher, const HostServices& services) {
   HostWindow* window = services.window;
-  dispatcher.bindImmediate("app_ready", [window](const nlohmann::json&) -> Answer {
+  dispatcher.bindImmediate("app_ready", [window](const JsonValue&) -> Answer {
     window->showOnce();
-    return nlohmann::ordered_json(nullptr);
+    return JsonValue(nullptr);
   });
   bindStorageCommands(dispatcher, services);
   bindRelayCommands(dispatcher, services);

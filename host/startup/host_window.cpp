@@ -89,7 +89,7 @@ void HostWindow::present() {
   if (view_) gtk_widget_grab_focus(GTK_WIDGET(view_));
 }
 
-Answer HostWindow::windowOperation(const std::string& name, const nlohmann::json& value) {
+Answer HostWindow::windowOperation(const std::string& name, const JsonValue& value) {
   if (!window_) return fail("the window is gone");
   if (name == "minimize") {
     gtk_window_iconify(window_);
@@ -127,7 +127,7 @@ Answer HostWindow::windowOperation(const std::string& name, const nlohmann::json
   } else {
     return fail("unknown window operation " + name);
   }
-  return nlohmann::ordered_json(nullptr);
+  return JsonValue(nullptr);
 }
 
 void HostWindow::requestClose() {

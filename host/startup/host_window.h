@@ -42,7 +42,7 @@ class HostWindow {
   WebKitWebView* view() const { return view_; }
 
   // Performs one of the page's window operations; answers an error text for unknown ones.
-  Answer windowOperation(const std::string& name, const nlohmann::json& value);
+  Answer windowOperation(const std::string& name, const JsonValue& value);
 
  private:
   static gboolean onDeleteEvent(GtkWidget*, GdkEvent*, HostWindow* self);

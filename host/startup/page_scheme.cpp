@@ -37,9 +37,9 @@ void refuse(WebKitURISchemeRequest* request, const char* why) {
 }
 
 void answerJson(WebKitURISchemeRequest* request, const Answer& answer) {
-  nlohmann::json body =
-      answer ? nlohmann::json{{"ok", answer.value()}} : nlohmann::json{{"error", answer.error()}};
-  respond(request, body.dump(-1, ' ', false, nlohmann::json::error_handler_t::replace),
+  JsonValue body =
+      answer ? JsonValue{{"ok", answer.value()}} : JsonValue{{"error", answer.error()}};
+  respond(request, body.dump(-1, ' ', false, JsonValue::error_handler_t::replace),
           "application/json", std::nullopt);
 }
 

@@ -19,7 +19,7 @@ TEST_P(CheckArgsTest, AcceptsOrNamesTheArgumentAndCommand) {
   const ArgCase& c = GetParam();
   const CommandSpec* spec = findCommand(c.command);
   ASSERT_NE(spec, nullptr);
-  Result<Done> checked = checkArgs(*spec, nlohmann::json::parse(c.args));
+  Result<Done> checked = checkArgs(*spec, JsonValue::parse(c.args));
   if (std::string(c.expectedError).empty()) {
     EXPECT_TRUE(checked.ok()) << checked.error();
   } else {

@@ -15,12 +15,12 @@ struct Captured {
 TEST(Dispatcher, ArgumentErrorsNeverRunTheCommand) {
   Dispatcher dispatcher;
   int runs = 0;
-  dispatcher.bindImmediate("library_save", [&](const nlohmann::json&) -> Answer {
+  dispatcher.bindImmediate("library_save", [&](const JsonValue&) -> Answer {
     ++runs;
-    return nlohmann::ordered_json(nullptr);
+    return JsonValue(nullptr);
   });
   Captured captured;
-  dispatcher.dispatch("library_save", nlohmann::json::object(), captured.reply());
+  dispatcher.dispatch("library_save", JsonValue::object(), captured.reply());
   ASSERT_TRUE(captured.answer.has_value());
   ASSERT_FALSE(captured.answer->ok());
   EXPECT_TRUE(captured.answer->error().starts_with("invalid args `contents`"));
@@ -31,7 +31,7 @@ TEST(Dispatcher, UnknownAndRawBodyNamesAreNotFound) {
   Dispatcher dispatcher;
   for (const char* name : {"format_disk", "save_bytes", ""}) {
     Captured captured;
-    dispatcher.dispatch(name, nlohmann::json::object(), captured.reply());
+    dispatcher.dispatch(name, JsonValue::object(), captured.reply());
     ASSERT_TRUE(captured.answer.has_value());
     EXPECT_EQ(captured.answer->error(), std::string("command ") + name + " not found");
   }
@@ -40,12 +40,12 @@ TEST(Dispatcher, UnknownAndRawBodyNamesAreNotFound) {
 TEST(Dispatcher, DeferredCommandsAnswerLater) {
   Dispatcher dispatcher;
   Reply held;
-  dispatcher.bindDeferred("open_writer", [&](const nlohmann::json&, Reply reply) { held = reply; });
+  dispatcher.bindDeferred("open_writer", [&](const JsonValue&, Reply reply) { held = reply; });
   Captured captured;
   dispatcher.dispatch("open_writer", {{"title", "Open"}, {"label", "Manuscript"}},
                       captured.reply());
   EXPECT_FALSE(captured.answer.has_value());
-  held(nlohmann::ordered_json(nullptr));
+  held(JsonValue(nullptr));
   ASSERT_TRUE(captured.answer.has_value());
   EXPECT_TRUE(captured.answer->ok());
   EXPECT_TRUE(captured.answer->value().is_null());

@@ -1,6 +1,7 @@
 #include <gtest/gtest.h>
 
 #include "relay/centre_request.h"
+#include "startup/bridge_message.h"
 
 namespace inkharbor {
 namespace {
@@ -68,6 +69,23 @@ TEST(CentreRequest, CarriesAcceptIdempotencyAndAJsonBody) {
                                               {"Idempotency-Key", "key-1"},
                                               {"Content-Type", "application/json"}}));
   EXPECT_EQ(request.value().body, R"({"a":1})");
+}
+
+// The page's submission, from the message the page posts to the body the centre receives:
+// the members keep the order the centre's documentation gives, not the order of their names.
+TEST(CentreRequest, ASubmissionFromThePageKeepsItsMemberOrder) {
+  const std::string body =
+      R"({"client_ref":"c-1","mode":"quick","exam":"cefr","task":"essay","prompt":"Why?",)"
+      R"("text":"Because.","word_count":1,"minutes_used":3,"time_limit_minutes":40,)"
+      R"("feedback_language":"uz"})";
+  Result<BridgeMessage> message = parseBridgeMessage(
+      R"({"kind":"command","name":"centre_call","args":{"method":"POST",)"
+      R"("url":"https://centre.uz/api/v1/public/apps/writer/assessments/","body":)" +
+      body + R"(,"idempotency":"c-1"}})");
+  ASSERT_TRUE(message);
+  Result<HttpRequest> request = prepareCentreRequest(readCentreCall(message.value().args));
+  ASSERT_TRUE(request) << request.error();
+  EXPECT_EQ(request.value().body, body);
 }
 
 TEST(CentreRequest, NullBodyMeansNoBodyAndNoContentType) {
