@@ -54,26 +54,100 @@ TEST_P(SaveContentsTest, AcceptsOrRefusesBeforeWriting) {
   }
 }
 
+std::string nested(size_t depth, std::string_view open, std::string_view inner,
+                   std::string_view close) {
+  std::string text;
+  for (size_t i = 0; i < depth; ++i) text += open;
+  text += inner;
+  for (size_t i = 0; i < depth; ++i) text += close;
+  return text;
+}
+
+std::string caseName(const testing::TestParamInfo<ContentsCase>& info) {
+  return info.param.label;
+}
+
 INSTANTIATE_TEST_SUITE_P(
-    Contents, SaveContentsTest,
+    Limits, SaveContentsTest,
     testing::Values(
         ContentsCase{"ExactlyTheLimit", [] { return jsonStringOfSize(kMaxLibraryBytes); }, ""},
         ContentsCase{"OneByteOver", [] { return jsonStringOfSize(kMaxLibraryBytes + 1); },
                      "library_too_large"},
         ContentsCase{"SizeIsTestedBeforeSyntax",
-                     [] { return std::string(kMaxLibraryBytes + 1, '{'); }, "library_too_large"},
-        ContentsCase{"UnclosedBrace", text("{\"documents\": ["), "library_invalid"},
-        ContentsCase{"Empty", text(""), "library_invalid"},
-        ContentsCase{"OnlySpaces", text("   "), "library_invalid"},
-        ContentsCase{"TwoValues", text("{} {}"), "library_invalid"},
-        ContentsCase{"TrailingComma", text("[1,]"), "library_invalid"},
-        ContentsCase{"SingleQuotes", text("{'a':1}"), "library_invalid"},
+                     [] { return std::string(kMaxLibraryBytes + 1, '{'); }, "library_too_large"}),
+    caseName);
+
+// Every JSON text is accepted, however unusual: a library made elsewhere, or by a page that
+// stored a title cut in the middle of an emoji, must never stop the saves that follow.
+INSTANTIATE_TEST_SUITE_P(
+    UnusualJson, SaveContentsTest,
+    testing::Values(
         ContentsCase{"NullWithSpaces", text("  null \n"), ""},
         ContentsCase{"EmptyArray", text("[]"), ""}, ContentsCase{"BareNumber", text("-1.5e3"), ""},
         ContentsCase{"BareString", text("\"text\""), ""},
-        ContentsCase{"DeepNesting", [] { return std::string(5000, '[') + std::string(5000, ']'); },
-                     ""}),
-    [](const testing::TestParamInfo<ContentsCase>& info) { return info.param.label; });
+        ContentsCase{"LoneHighSurrogate", text(R"({"title":"Essay \ud83d"})"), ""},
+        ContentsCase{"LoneLowSurrogate", text(R"(["\udc00x"])"), ""},
+        ContentsCase{"SurrogatesInReverseOrder", text(R"("\uDE00\uD83D")"), ""},
+        ContentsCase{"EscapedNul", text(R"("a\u0000b")"), ""},
+        ContentsCase{"EverySimpleEscape", text(R"("\"\\\/\b\f\n\r\t")"), ""},
+        ContentsCase{"NumberBeyondDouble", text("[1e400,-1E+400]"), ""},
+        ContentsCase{"IntegerBeyond64Bits", text(R"({"n":100000000000000000000})"), ""},
+        ContentsCase{"NumberBelowTheSmallestDouble", text("[4.9e-325,1e-400]"), ""},
+        ContentsCase{"ThousandDigitFraction", [] { return "[0." + std::string(1000, '7') + "]"; },
+                     ""},
+        ContentsCase{"NegativeZeroAndExponentForms", text("[-0,0e0,-0.0E-0,1E+2,2e-2]"), ""},
+        ContentsCase{"DuplicateMemberNames", text(R"({"a":1,"a":2})"), ""},
+        ContentsCase{"EveryWhitespace", text("\t\n\r [ 1 ,\n2 ] \r\n"), ""},
+        ContentsCase{"NonAsciiTextAndNames",
+                     text("{\"\xD0\xB7\xD0\xB0\xD0\xB3\":\"o\xE2\x80\x98zbek \xF0\x9F\x98\x80\"}"),
+                     ""},
+        ContentsCase{"RawDeleteAndLineSeparator", text("\"\x7F\xE2\x80\xA8\""), ""},
+        ContentsCase{"DeepNesting", [] { return nested(5000, "[", "", "]"); }, ""},
+        ContentsCase{"HundredThousandLevels",
+                     [] { return nested(100'000, R"({"a":[)", "null", "]}"); }, ""}),
+    caseName);
+
+INSTANTIATE_TEST_SUITE_P(
+    NotJson, SaveContentsTest,
+    testing::Values(ContentsCase{"UnclosedBrace", text("{\"documents\": ["), "library_invalid"},
+                    ContentsCase{"Empty", text(""), "library_invalid"},
+                    ContentsCase{"OnlySpaces", text("   "), "library_invalid"},
+                    ContentsCase{"TwoValues", text("{} {}"), "library_invalid"},
+                    ContentsCase{"TrailingComma", text("[1,]"), "library_invalid"},
+                    ContentsCase{"TrailingCommaInObject", text(R"({"a":1,})"), "library_invalid"},
+                    ContentsCase{"SingleQuotes", text("{'a':1}"), "library_invalid"},
+                    ContentsCase{"MismatchedBrackets", text("[1}"), "library_invalid"},
+                    ContentsCase{"CloseWithoutOpen", text("[[]]]"), "library_invalid"},
+                    ContentsCase{"MissingColon", text(R"({"a" 1})"), "library_invalid"},
+                    ContentsCase{"MissingComma", text(R"({"a":1 "b":2})"), "library_invalid"},
+                    ContentsCase{"NumberAsName", text("{1:2}"), "library_invalid"},
+                    ContentsCase{"LeadingZero", text("[01]"), "library_invalid"},
+                    ContentsCase{"PlusSign", text("[+1]"), "library_invalid"},
+                    ContentsCase{"FractionWithoutDigits", text("[1.]"), "library_invalid"},
+                    ContentsCase{"FractionWithoutInteger", text("[.5]"), "library_invalid"},
+                    ContentsCase{"ExponentWithoutDigits", text("[1e+]"), "library_invalid"},
+                    ContentsCase{"LoneMinus", text("-"), "library_invalid"},
+                    ContentsCase{"HexNumber", text("0x10"), "library_invalid"},
+                    ContentsCase{"NotANumber", text("[NaN,Infinity]"), "library_invalid"},
+                    ContentsCase{"CapitalisedLiteral", text("True"), "library_invalid"},
+                    ContentsCase{"CutLiteral", text("[nul]"), "library_invalid"},
+                    ContentsCase{"UnknownEscape", text(R"("\x41")"), "library_invalid"},
+                    ContentsCase{"ShortUnicodeEscape", text(R"(["\u12"])"), "library_invalid"},
+                    ContentsCase{"NonHexUnicodeEscape", text(R"("\u12G4")"), "library_invalid"},
+                    ContentsCase{"RawTabInString", text("\"a\tb\""), "library_invalid"},
+                    ContentsCase{"RawControlInString", text("[\"\x01\"]"), "library_invalid"},
+                    ContentsCase{"UnterminatedString", text("[\"abc]"), "library_invalid"},
+                    ContentsCase{"Comment", text("[1] // note"), "library_invalid"},
+                    ContentsCase{"ByteOrderMark", text("\xEF\xBB\xBF[]"), "library_invalid"},
+                    ContentsCase{"FormFeedAsWhitespace", text("\f[]"), "library_invalid"},
+                    ContentsCase{"NoBreakSpaceAsWhitespace", text("\xC2\xA0[]"), "library_invalid"},
+                    ContentsCase{"Latin1Byte", text("[\"caf\xE9\"]"), "library_invalid"},
+                    ContentsCase{"OverlongUtf8", text("\"\xC0\xAF\""), "library_invalid"},
+                    ContentsCase{"Utf8EncodedSurrogate", text("\"\xED\xA0\xBD\""),
+                                 "library_invalid"},
+                    ContentsCase{"UnclosedDeepNesting", [] { return std::string(100'000, '['); },
+                                 "library_invalid"}),
+    caseName);
 
 TEST(LibrarySave, SyntaxIsTestedBeforeTheDataDirectory) {
   testing_support::TempDir dir;

@@ -41,3 +41,11 @@ add_test(NAME second_start_hands_over
 add_executable(reveal_test reveal_test.cpp)
 target_link_libraries(reveal_test PRIVATE inkharbor_desktop GTest::gtest_main)
 add_test(NAME reveal_in_file_manager COMMAND dbus-run-session -- $<TARGET_FILE:reveal_test>)
+
+# Thousands of library texts made by the page's own code, each saved through the message the
+# page's bridge posts and the library store.
+add_executable(library_page_texts_test library_page_texts_test.cpp)
+target_link_libraries(library_page_texts_test PRIVATE inkharbor_core GTest::gtest)
+add_test(NAME library_texts_from_the_page
+  COMMAND bash ${CMAKE_CURRENT_SOURCE_DIR}/library/page-texts.sh ${NODE_EXECUTABLE}
+          ${CMAKE_SOURCE_DIR}/page $<TARGET_FILE:library_page_texts_test>)
