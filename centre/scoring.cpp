@@ -6,35 +6,69 @@
 namespace inkharbor::centre {
 namespace {
 
+// The criteria are linear in measured features, each centred on what learners' essays show on
+// average, so that an average learner essay scores 5.5 and each feature moves the criteria it
+// belongs to. The weights were chosen so that the overall band ranks learner essays as human
+// examiners do; they are general rates, not facts about any one text.
+constexpr double kCentre = 5.5;
+
+// Typical values in learners' essays.
+constexpr double kTypicalSpelling = 1.05;    // √(misspellings per 100 words)
+constexpr double kTypicalGrammar = 0.76;     // √(grammar errors per 100 words)
+constexpr double kTypicalDiversity = 0.738;  // moving-average type-token ratio
+constexpr double kTypicalLowerStarts = 0.13;
+constexpr double kTypicalRunOns = 0.17;  // share of sentences over 40 words
+constexpr double kTypicalLongWords = 0.155;
+constexpr double kTypicalLinking = 1.5;
+
+// Below this many words the diversity of a text says little: every word of a short text is new.
+constexpr size_t kDiversityWords = 100;
+// A text whose words are half unknown to the dictionaries is not assessable English.
+constexpr double kMostUnknownShare = 0.5;
+
 double per100(size_t count, size_t words) {
   return 100.0 * static_cast<double>(count) / static_cast<double>(std::max<size_t>(words, 1));
 }
 
 double finish(double raw) {
-  return std::clamp(roundToHalf(raw), 1.0, 9.0);
+  return std::clamp(roundToHalf(raw), 0.0, 9.0);
+}
+
+double spellingRate(const Features& f) {
+  return std::sqrt(per100(f.spellingErrors, f.words));
+}
+
+double grammarRate(const Features& f) {
+  return std::sqrt(per100(f.grammarErrors, f.words));
+}
+
+double runOnShare(const Features& f) {
+  return static_cast<double>(f.runOns) / static_cast<double>(std::max<size_t>(f.sentences, 1));
+}
+
+// Length against the task: a text 1.2 times the minimum is where most answers stand; longer
+// ones gain up to 2.4 times it, shorter ones lose steeply.
+double lengthTerm(const Features& f) {
+  double target = f.minimumWords > 0 ? f.minimumWords : 250.0;
+  double words = std::clamp(static_cast<double>(f.words), 10.0, 2.4 * target);
+  return 1.8 * std::log(words / (1.2 * target));
 }
 
 CriterionScore taskCriterion(const Features& f, bool taskOne) {
   CriterionScore c;
   c.key = taskOne ? "task_achievement" : "task_response";
   c.name = taskOne ? Message::TaskAchievement : Message::TaskResponse;
-  double raw = 5.0;
-  double ratio = f.minimumWords > 0 ? static_cast<double>(f.words) / f.minimumWords : 1.0;
-  if (ratio >= 1.0) {
-    raw += 1.0;
-    c.strengths.push_back(Message::StrengthLength);
-  } else {
-    raw -= ratio < 0.7 ? 1.5 : 0.5;
-    c.improvements.push_back(Message::ImproveLength);
-  }
+  double raw = kCentre + lengthTerm(f);
+  bool longEnough = f.minimumWords == 0 || f.words >= static_cast<size_t>(f.minimumWords);
+  (longEnough ? c.strengths : c.improvements)
+      .push_back(longEnough ? Message::StrengthLength : Message::ImproveLength);
   if (f.promptCoverage >= 0.4) {
-    raw += 1.0;
+    raw += 0.5;
     c.strengths.push_back(Message::StrengthRelevance);
   } else {
-    if (f.promptCoverage >= 0.2) raw += 0.5;
+    raw -= f.promptCoverage >= 0.2 ? 0.5 : 1.5;
     c.improvements.push_back(Message::ImproveRelevance);
   }
-  if (f.paragraphs >= 4) raw += 0.5;
   if (std::find(f.linkingWords.begin(), f.linkingWords.end(), "in conclusion") !=
       f.linkingWords.end()) {
     raw += 0.5;
@@ -47,15 +81,15 @@ CriterionScore coherence(const Features& f) {
   CriterionScore c;
   c.key = "coherence_cohesion";
   c.name = Message::CoherenceCohesion;
-  double raw = 5.0;
-  size_t linking = f.linkingWords.size();
-  raw += linking >= 6 ? 1.5 : linking >= 3 ? 1.0 : linking >= 1 ? 0.5 : 0.0;
+  double linking = std::min<double>(6.0, static_cast<double>(f.linkingWords.size()));
+  double raw = kCentre + 0.3 * (linking - kTypicalLinking) -
+               2.1 * (runOnShare(f) - kTypicalRunOns) -
+               2.2 * (f.lowerCaseStarts - kTypicalLowerStarts);
+  raw += f.paragraphs >= 3 ? 0.5 : f.paragraphs <= 1 ? -0.5 : 0.0;
   (linking >= 3 ? c.strengths : c.improvements)
       .push_back(linking >= 3 ? Message::StrengthLinking : Message::ImproveLinking);
-  raw += f.paragraphs >= 4 ? 1.0 : f.paragraphs >= 3 ? 0.5 : f.paragraphs <= 1 ? -1.0 : 0.0;
   (f.paragraphs >= 3 ? c.strengths : c.improvements)
       .push_back(f.paragraphs >= 3 ? Message::StrengthParagraphs : Message::ImproveParagraphs);
-  raw -= std::min<double>(1.0, 0.5 * static_cast<double>(f.runOns));
   c.score = finish(raw);
   return c;
 }
@@ -64,17 +98,14 @@ CriterionScore lexical(const Features& f) {
   CriterionScore c;
   c.key = "lexical_resource";
   c.name = Message::LexicalResource;
-  double raw = 4.0;
-  raw += f.guiraud >= 8   ? 2.5
-         : f.guiraud >= 7 ? 2.0
-         : f.guiraud >= 6 ? 1.5
-         : f.guiraud >= 5 ? 1.0
-                          : 0.0;
-  raw += f.longWordShare >= 0.25 ? 1.0 : f.longWordShare >= 0.18 ? 0.5 : 0.0;
-  (f.guiraud >= 6 ? c.strengths : c.improvements)
-      .push_back(f.guiraud >= 6 ? Message::StrengthVocabulary : Message::ImproveVocabulary);
-  double spelling = per100(f.spellingErrors, f.words);
-  raw -= spelling > 3 ? 1.5 : spelling > 1.5 ? 1.0 : spelling > 0.5 ? 0.5 : 0.0;
+  double diversity = f.words >= kDiversityWords ? f.lexicalDiversity
+                                                : std::min(f.lexicalDiversity, kTypicalDiversity);
+  double raw = kCentre + 44.0 * (diversity - kTypicalDiversity) -
+               1.9 * (spellingRate(f) - kTypicalSpelling) +
+               8.0 * (f.longWordShare - kTypicalLongWords);
+  bool varied = diversity >= kTypicalDiversity + 0.02;
+  (varied ? c.strengths : c.improvements)
+      .push_back(varied ? Message::StrengthVocabulary : Message::ImproveVocabulary);
   (f.spellingErrors == 0 ? c.strengths : c.improvements)
       .push_back(f.spellingErrors == 0 ? Message::StrengthSpelling : Message::ImproveSpelling);
   c.score = finish(raw);
@@ -85,15 +116,14 @@ CriterionScore grammar(const Features& f) {
   CriterionScore c;
   c.key = "grammatical_range_accuracy";
   c.name = Message::GrammaticalRange;
-  double raw = 5.0;
+  double raw = kCentre - 2.5 * (grammarRate(f) - kTypicalGrammar) -
+               2.2 * (f.lowerCaseStarts - kTypicalLowerStarts) +
+               8.0 * (f.longWordShare - kTypicalLongWords);
   double complex = f.complexPerSentence;
-  raw += complex >= 0.6 ? 1.5 : complex >= 0.3 ? 1.0 : complex > 0 ? 0.5 : 0.0;
+  raw += complex >= 0.3 ? 0.5 : complex == 0 ? -0.5 : 0.0;
   (complex >= 0.3 ? c.strengths : c.improvements)
       .push_back(complex >= 0.3 ? Message::StrengthComplexSentences
                                 : Message::ImproveComplexSentences);
-  if (f.averageSentenceWords >= 12 && f.averageSentenceWords <= 25) raw += 0.5;
-  double errors = per100(f.grammarErrors, f.words);
-  raw -= errors > 3 ? 2.0 : errors > 1.5 ? 1.5 : errors > 0.5 ? 1.0 : errors > 0 ? 0.5 : 0.0;
   (f.grammarErrors == 0 ? c.strengths : c.improvements)
       .push_back(f.grammarErrors == 0 ? Message::StrengthAccuracy : Message::ImproveAccuracy);
   c.score = finish(raw);
@@ -107,14 +137,22 @@ double roundToHalf(double value) {
 }
 
 std::vector<CriterionScore> scoreCriteria(const Features& features, bool taskOne) {
-  return {taskCriterion(features, taskOne), coherence(features), lexical(features),
-          grammar(features)};
+  std::vector<CriterionScore> criteria{taskCriterion(features, taskOne), coherence(features),
+                                       lexical(features), grammar(features)};
+  if (per100(features.spellingErrors, features.words) > 100.0 * kMostUnknownShare) {
+    for (CriterionScore& c : criteria) c.score = 0;
+  }
+  return criteria;
+}
+
+double meanScore(const std::vector<CriterionScore>& criteria) {
+  double sum = 0;
+  for (const CriterionScore& c : criteria) sum += c.score;
+  return sum / static_cast<double>(std::max<size_t>(criteria.size(), 1));
 }
 
 double overallBand(const std::vector<CriterionScore>& criteria) {
-  double sum = 0;
-  for (const CriterionScore& c : criteria) sum += c.score;
-  return roundToHalf(sum / static_cast<double>(criteria.size()));
+  return roundToHalf(meanScore(criteria));
 }
 
 }  // namespace inkharbor::centre

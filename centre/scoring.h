@@ -1,6 +1,9 @@
 #pragma once
 // Criterion scores on the IELTS scale (0 to 9 in half bands), derived from measured features
-// by fixed rules, so that the same text always receives the same scores.
+// by fixed rules, so that the same text always receives the same scores: task response from
+// length and relevance, coherence from linking, paragraphs and sentence boundaries, lexical
+// resource from diversity, longer words and spelling, grammar from the rate of grammar errors,
+// sentence boundaries and complex sentences.
 
 #include <string>
 #include <vector>
@@ -21,6 +24,9 @@ struct CriterionScore {
 // The four criteria of the task, in the examiners' order. Task 1 of IELTS is judged on task
 // achievement, every other task on task response.
 std::vector<CriterionScore> scoreCriteria(const Features& features, bool taskOne);
+
+// The mean of the criteria.
+double meanScore(const std::vector<CriterionScore>& criteria);
 
 // The mean of the criteria rounded to the nearest half band (a quarter rounds up).
 double overallBand(const std::vector<CriterionScore>& criteria);
