@@ -25,21 +25,29 @@ size_t countEntries(const std::filesystem::path& folder) {
   return static_cast<size_t>(std::distance(entries, std::filesystem::directory_iterator()));
 }
 
+std::string roundTripDetail(size_t bytes, size_t backups) {
+  return std::to_string(bytes) + " bytes, " + std::to_string(backups) + " backup";
+}
+
 }  // namespace
 
 CheckLine checkLibraryRoundTrip(const std::filesystem::path& folder,
                                 const LibraryWriting& library) {
   std::filesystem::path file = folder / "writer-library.json";
   std::filesystem::path backups = folder / "backups";
-  bool firstWritten = library.replaceFileAtomically(file, kEmptyLibrary).ok();
+  Result<Done> first = library.replaceFileAtomically(file, kEmptyLibrary);
   library.makeDailyBackup(file, backups);
-  bool secondWritten = library.replaceFileAtomically(file, kOneDocument).ok();
+  Result<Done> second = library.replaceFileAtomically(file, kOneDocument);
   std::string text = readText(file);
   size_t backupCount = countEntries(backups);
-  bool ok =
-      firstWritten && secondWritten && backupCount == 1 && text.find("\"x\"") != std::string::npos;
-  return {ok, "library round trip",
-          std::to_string(text.size()) + " bytes, " + std::to_string(backupCount) + " backup"};
+  bool ok = first && second && backupCount == 1 && text.find("\"x\"") != std::string::npos;
+  std::string detail = roundTripDetail(text.size(), backupCount);
+  if (!first || !second) detail += " \xC2\xB7 " + (first ? second : first).error();
+  return {ok, "library round trip", detail};
+}
+
+CheckLine libraryCheckNotRun(const std::string& reason) {
+  return {false, "library round trip", roundTripDetail(0, 0) + " \xC2\xB7 " + reason};
 }
 
 }  // namespace inkharbor

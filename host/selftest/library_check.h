@@ -20,6 +20,10 @@ struct LibraryWriting {
 
 // Writes two library texts with a daily backup between them in `folder`, reads the file back
 // and counts the backups. Returns the "library round trip" line.
+// The first write that fails adds its reason to the line.
 CheckLine checkLibraryRoundTrip(const std::filesystem::path& folder, const LibraryWriting& library);
+
+// The failing "library round trip" line of a check that could not run, with the reason.
+CheckLine libraryCheckNotRun(const std::string& reason);
 
 }  // namespace inkharbor

@@ -3,19 +3,22 @@
 #include <stdlib.h>
 
 #include <algorithm>
+#include <cerrno>
+
+#include "files/system_error.h"
 
 namespace inkharbor {
 namespace {
 
 // A fresh folder with an unpredictable name under the temporary directory, so that no other
-// user can prepare the place the check writes to. Empty when it cannot be made; the library
-// check then fails on its own.
-std::filesystem::path makeTemporaryFolder(const std::filesystem::path& root) {
-  std::error_code ignored;
-  std::filesystem::create_directories(root, ignored);
+// user can prepare the place the check writes to. The temporary directory itself must exist:
+// making one where TMPDIR points would leave folders wherever a mistyped variable names.
+Result<std::filesystem::path> makeTemporaryFolder(const std::filesystem::path& root) {
   std::string pattern = (root / "inkharbor-writer-selftest-XXXXXX").string();
-  if (!mkdtemp(pattern.data())) return root / "inkharbor-writer-selftest-unavailable";
-  return pattern;
+  if (!mkdtemp(pattern.data())) {
+    return fail("no temporary folder in " + root.string() + ": " + describeErrno(errno));
+  }
+  return std::filesystem::path(pattern);
 }
 
 std::string completeBase(std::string base) {
@@ -25,17 +28,23 @@ std::string completeBase(std::string base) {
 
 }  // namespace
 
+std::filesystem::path systemTemporaryRoot() {
+  const char* configured = std::getenv("TMPDIR");
+  return configured && *configured ? configured : "/tmp";
+}
+
 int runSelftestWith(const std::vector<std::string>& args, const SelftestSetup& setup,
                     std::ostream& out) {
-  std::filesystem::path folder = makeTemporaryFolder(setup.temporaryRoot);
+  Result<std::filesystem::path> folder = makeTemporaryFolder(setup.temporaryRoot);
   std::string base = completeBase(args.empty() ? kDefaultCentreBase : args[0]);
   std::vector<CheckLine> lines = walkCentre(setup.client, base, setup.timing);
   for (const CheckLine& line : lines) out << formatCheckLine(line);
-  CheckLine library = checkLibraryRoundTrip(folder, setup.library);
+  CheckLine library = folder ? checkLibraryRoundTrip(folder.value(), setup.library)
+                             : libraryCheckNotRun(folder.error());
   out << formatCheckLine(library);
   lines.push_back(library);
   std::error_code ignored;
-  std::filesystem::remove_all(folder, ignored);
+  if (folder) std::filesystem::remove_all(folder.value(), ignored);
   bool passed = std::all_of(lines.begin(), lines.end(), [](const CheckLine& l) { return l.ok; });
   out << (passed ? "selftest passed\n" : "selftest FAILED\n");
   out.flush();

@@ -15,11 +15,15 @@ namespace inkharbor {
 
 inline constexpr const char* kDefaultCentreBase = "http://127.0.0.1:8791/api/v1/";
 
+// TMPDIR when it is set, else /tmp, whether or not a folder is there: a missing or unusable
+// temporary directory fails the library check instead of ending the self-test.
+std::filesystem::path systemTemporaryRoot();
+
 struct SelftestSetup {
   HttpClient* client = nullptr;  // null when the client could not be created
   LibraryWriting library;
   WalkTiming timing;
-  std::filesystem::path temporaryRoot = std::filesystem::temp_directory_path();
+  std::filesystem::path temporaryRoot = systemTemporaryRoot();
 };
 
 // Prints the report to `out` and returns the exit status: 0 when every check passed, else 1.

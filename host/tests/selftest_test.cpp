@@ -3,6 +3,7 @@
 
 #include <gtest/gtest.h>
 
+#include <fstream>
 #include <sstream>
 #include <thread>
 
@@ -127,10 +128,36 @@ TEST_F(Selftest, AFailedAssessmentFailsItsLine) {
 TEST_F(Selftest, LeavesNoTemporaryFolderBehind) {
   std::filesystem::path root = std::filesystem::temp_directory_path() / "selftest-root-test";
   std::filesystem::remove_all(root);
+  std::filesystem::create_directory(root);
   setup_.temporaryRoot = root;
   run({"http://127.0.0.1:9/api/v1/"}, 1);
   EXPECT_TRUE(std::filesystem::is_empty(root));
   std::filesystem::remove_all(root);
+}
+
+// A temporary directory that is missing or is not a folder fails the library check with the
+// reason, and nothing is made in its place.
+TEST_F(Selftest, AnUnusableTemporaryDirectoryFailsTheLibraryCheck) {
+  std::filesystem::path scratch = std::filesystem::temp_directory_path() / "selftest-tmpdir-test";
+  std::filesystem::remove_all(scratch);
+  std::filesystem::create_directory(scratch);
+  std::ofstream(scratch / "file") << "not a folder";
+  struct RootCase {
+    std::filesystem::path root;
+    const char* reason;
+  };
+  for (const RootCase& c : {RootCase{scratch / "missing", "No such file or directory (os error 2)"},
+                            RootCase{scratch / "file", "Not a directory (os error 20)"}}) {
+    setup_.temporaryRoot = c.root;
+    std::vector<std::string> lines = run({"http://127.0.0.1:9/api/v1/"}, 1);
+    ASSERT_EQ(lines.size(), 4u);
+    EXPECT_EQ(lines[2],
+              "FAIL library round trip: 0 bytes, 0 backup \xC2\xB7 no temporary folder in " +
+                  c.root.string() + ": " + c.reason);
+    EXPECT_EQ(lines[3], "selftest FAILED");
+  }
+  EXPECT_FALSE(std::filesystem::exists(scratch / "missing"));
+  std::filesystem::remove_all(scratch);
 }
 
 TEST(SelftestSample, IsTheDocumentedEssayAndRequest) {
