@@ -2,6 +2,7 @@
 
 add_executable(network_tests
   body_text_test.cpp
+  ca_bundle_test.cpp
   relay_exchange_test.cpp
   relay_policy_test.cpp
   relay_tls_test.cpp
@@ -10,6 +11,8 @@ add_executable(network_tests
 )
 target_link_libraries(network_tests PRIVATE inkharbor_selftest inkharbor_relay inkharbor_url
   inkharbor_centre inkharbor_core GTest::gtest_main)
+target_compile_definitions(network_tests
+  PRIVATE INKHARBOR_CA_ROOTS_DIR="${INKHARBOR_CA_ROOTS_DIR}")
 gtest_discover_tests(network_tests DISCOVERY_TIMEOUT 60)
 
 add_test(NAME url_parser_matches_node
