@@ -22,3 +22,7 @@ add_test(NAME url_parser_matches_node
 add_test(NAME selftest_against_practice_centre
   COMMAND bash ${CMAKE_CURRENT_SOURCE_DIR}/selftest/against-practice-centre.sh
           $<TARGET_FILE:inkharbor-writer> $<TARGET_FILE:inkharbor-practice-centre>)
+
+add_test(NAME url_parser_passes_wpt_urltestdata
+  COMMAND ${NODE_EXECUTABLE} ${CMAKE_CURRENT_SOURCE_DIR}/url/wpt-urltestdata.mjs
+          $<TARGET_FILE:url_parse_tool>)

@@ -1,11 +1,8 @@
 #include "url/idna.h"
 
-#include <idn2.h>
+#include <unicode/uidna.h>
 
 #include <algorithm>
-#include <cstdlib>
-#include <memory>
-#include <vector>
 
 namespace inkharbor::url {
 namespace {
@@ -15,78 +12,65 @@ bool isAscii(std::string_view text) {
                      [](char c) { return static_cast<unsigned char>(c) < 0x80; });
 }
 
-char asciiLower(char c) {
-  return c >= 'A' && c <= 'Z' ? static_cast<char>(c - 'A' + 'a') : c;
-}
-
 std::string asciiLowercase(std::string_view text) {
   std::string out(text);
-  std::transform(out.begin(), out.end(), out.begin(), asciiLower);
+  std::transform(out.begin(), out.end(), out.begin(), [](char c) {
+    return c >= 'A' && c <= 'Z' ? static_cast<char>(c - 'A' + 'a') : c;
+  });
   return out;
 }
 
-Result<std::string> processWithIdn2(std::string_view domain) {
-  // The library reads a C string: an embedded NUL would cut the domain short. NUL is a
-  // forbidden domain code point anyway.
-  if (domain.find('\0') != std::string_view::npos) return fail("forbidden code point in host");
-  std::string input(domain);
-  char* output = nullptr;
-  int rc =
-      idn2_lookup_u8(reinterpret_cast<const uint8_t*>(input.c_str()),
-                     reinterpret_cast<uint8_t**>(&output), IDN2_NONTRANSITIONAL | IDN2_NFC_INPUT);
-  std::unique_ptr<char, decltype(&idn2_free)> held(output, idn2_free);
-  if (rc != IDN2_OK) return fail(std::string("invalid domain: ") + idn2_strerror(rc));
-  return asciiLowercase(output);
+// The UTS #46 checks that the URL Standard turns off (CheckHyphens and VerifyDnsLength are
+// false for it); ICU always reports them, so they are ignored here.
+constexpr uint32_t kIgnoredErrors = UIDNA_ERROR_EMPTY_LABEL | UIDNA_ERROR_LABEL_TOO_LONG |
+                                    UIDNA_ERROR_DOMAIN_NAME_TOO_LONG | UIDNA_ERROR_LEADING_HYPHEN |
+                                    UIDNA_ERROR_TRAILING_HYPHEN | UIDNA_ERROR_HYPHEN_3_4;
+
+// One converter for the process: ICU's UTS #46 objects are immutable once opened and safe to
+// share between threads.
+const UIDNA* converter() {
+  static const UIDNA* idna = [] {
+    UErrorCode status = U_ZERO_ERROR;
+    UIDNA* opened =
+        uidna_openUTS46(UIDNA_CHECK_BIDI | UIDNA_CHECK_CONTEXTJ | UIDNA_NONTRANSITIONAL_TO_ASCII |
+                            UIDNA_NONTRANSITIONAL_TO_UNICODE,
+                        &status);
+    return U_SUCCESS(status) ? opened : nullptr;
+  }();
+  return idna;
 }
 
-// The three full stops that UTS #46 maps to "." also separate labels.
-std::vector<std::string_view> splitLabels(std::string_view domain) {
-  static constexpr std::string_view kStops[] = {".", "\xE3\x80\x82", "\xEF\xBC\x8E",
-                                                "\xEF\xBD\xA1"};
-  std::vector<std::string_view> labels;
-  size_t start = 0;
-  for (size_t at = 0; at < domain.size();) {
-    size_t stop = 0;
-    for (std::string_view candidate : kStops) {
-      if (domain.substr(at, candidate.size()) == candidate) stop = candidate.size();
-    }
-    if (stop == 0) {
-      ++at;
+Result<std::string> processWithUts46(std::string_view domain) {
+  const UIDNA* idna = converter();
+  if (!idna) return fail("the IDNA converter is unavailable");
+  std::string out(domain.size() * 4 + 64, '\0');
+  for (int attempt = 0; attempt < 2; ++attempt) {
+    UErrorCode status = U_ZERO_ERROR;
+    UIDNAInfo info = UIDNA_INFO_INITIALIZER;
+    int32_t length =
+        uidna_nameToASCII_UTF8(idna, domain.data(), static_cast<int32_t>(domain.size()), out.data(),
+                               static_cast<int32_t>(out.size()), &info, &status);
+    if (status == U_BUFFER_OVERFLOW_ERROR) {
+      out.resize(static_cast<size_t>(length));
       continue;
     }
-    labels.push_back(domain.substr(start, at - start));
-    at += stop;
-    start = at;
+    if (U_FAILURE(status)) return fail("invalid domain");
+    if ((info.errors & ~kIgnoredErrors) != 0) return fail("invalid domain");
+    out.resize(static_cast<size_t>(length));
+    return out;
   }
-  labels.push_back(domain.substr(start));
-  return labels;
-}
-
-// An ASCII label that is not Punycode maps to itself lower-cased: with the STD3 and hyphen
-// rules off nothing else applies to it. Every other label goes through the IDNA library on its
-// own, so that its DNS length limits and hyphen rules, which browsers do not apply, never see
-// the whole domain or its plain ASCII labels.
-Result<std::string> labelToAscii(std::string_view label) {
-  if (isAscii(label) && asciiLowercase(label.substr(0, 4)) != "xn--") {
-    return asciiLowercase(label);
-  }
-  return processWithIdn2(label);
+  return fail("invalid domain");
 }
 
 }  // namespace
 
 Result<std::string> domainToAscii(std::string_view domain) {
-  std::string out;
-  bool first = true;
-  for (std::string_view label : splitLabels(domain)) {
-    Result<std::string> ascii = labelToAscii(label);
-    if (!ascii) return ascii;
-    if (!first) out += '.';
-    out += ascii.value();
-    first = false;
-  }
-  if (out.empty()) return fail("empty host");
-  return out;
+  // A domain written in ASCII is only lower-cased, whatever its labels look like: a label that
+  // starts with "xn--" but is not valid Punycode still names a host the way it is written.
+  Result<std::string> ascii =
+      isAscii(domain) ? Result<std::string>(asciiLowercase(domain)) : processWithUts46(domain);
+  if (ascii && ascii.value().empty()) return fail("empty host");
+  return ascii;
 }
 
 }  // namespace inkharbor::url

@@ -1,6 +1,7 @@
 #pragma once
-// Domain to ASCII as browsers do it: UTS #46 non-transitional processing (so "ß" and the
-// joiners stay), without the STD3 and DNS length rules, which the URL Standard leaves off.
+// Domain to ASCII as the URL Standard does it: a domain written in ASCII is lower-cased, any
+// other goes through UTS #46 non-transitional processing (so "ß" and the joiners stay) with the
+// Bidi and joiner checks, without the STD3, hyphen and DNS length rules.
 
 #include <string>
 #include <string_view>

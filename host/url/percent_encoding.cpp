@@ -20,7 +20,8 @@ bool inQuerySet(unsigned char byte) {
 }
 
 bool inPathSet(unsigned char byte) {
-  return inQuerySet(byte) || byte == '?' || byte == '`' || byte == '{' || byte == '}';
+  return inQuerySet(byte) || byte == '?' || byte == '^' || byte == '`' || byte == '{' ||
+         byte == '}';
 }
 
 bool inUserinfoSet(unsigned char byte) {

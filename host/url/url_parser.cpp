@@ -412,6 +412,9 @@ class UrlParser {
     } else if (ch == '#') {
       url_.fragment_.emplace();
       state_ = State::Fragment;
+    } else if (ch == ' ' && (remaining().starts_with('?') || remaining().starts_with('#'))) {
+      // Encoded so that the space survives a serialization that drops the query or fragment.
+      url_.opaque_ += "%20";
     } else if (ch != kEof) {
       url::percentEncodeInto(url_.opaque_, std::string_view(&input_[pointer_], 1),
                              url::EncodeSet::C0Control);

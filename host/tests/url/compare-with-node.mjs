@@ -45,9 +45,9 @@ function sameReading(a, b) {
 //   the path of a non-special URL whose path was already empty ("sc://h/.." is "sc://h/");
 // - node 20's parser refuses to remove a first segment of a file URL that merely starts with
 //   a drive letter ("file:///u:x/.." keeps "u:x"), where the standard removes it;
-// - libidn2 applies the IDNA2008 code point rules to non-ASCII labels, so it refuses labels
-//   such as "п~ример" that browsers accept, and checks the Punycode of "xn--" labels more
-//   strictly; the host refuses them cleanly;
+// - node 20's parser predates the standard's encoding of "^" in paths ("/a^b" is "/a%5Eb");
+// - node 20's parser predates the standard's encoding of a space that ends an opaque path
+//   before a query or fragment ("sc:a ?q" is "sc:a%20?q");
 // - node 20's parser leaves ".." unresolved after a segment that starts with a dot
 //   ("/a/.~/.." stays as it is), where the standard removes both.
 const knownDifferences = {
@@ -57,8 +57,14 @@ const knownDifferences = {
   nodeKeepsDriveLikeSegment: (expected, actual) =>
     expected && actual && expected.protocol === 'file:' &&
     /^\/[a-zA-Z]:/.test(expected.pathname) && actual.pathname.length < expected.pathname.length,
-  idna2008Stricter: (expected, actual) =>
-    expected && actual === null && /(^|\.)xn--/.test(expected.hostname),
+  nodeLeavesCaretInPath: (expected, actual) =>
+    expected && actual && expected.pathname.includes('^') &&
+    actual.pathname === expected.pathname.replaceAll('^', '%5E') &&
+    actual.href === expected.href.replace(expected.pathname, actual.pathname),
+  nodeKeepsSpaceBeforeQuery: (expected, actual) =>
+    expected && actual && expected.pathname.endsWith(' ') &&
+    actual.pathname === `${expected.pathname.slice(0, -1)}%20` &&
+    actual.href === expected.href.replace(expected.pathname, actual.pathname),
   nodeLeavesDotSegments: (expected, actual) =>
     expected && actual && /\/\.\.?(\/|$)/.test(expected.pathname) &&
     !/\/\.\.?(\/|$)/.test(actual.pathname),
