@@ -5,6 +5,7 @@
 #include <set>
 
 #include "catalogue.h"
+#include "cefr_scale.h"
 #include "issue_finder.h"
 #include "learner_rules.h"
 #include "scoring.h"
@@ -96,24 +97,24 @@ std::vector<std::string> texts(Language language, const std::vector<Message>& id
   return out;
 }
 
-Message summaryFor(double score) {
+// Only the weakest criterion "needs the most work"; other low ones are still developing.
+Message summaryFor(double score, bool weakest) {
+  if (weakest && score < 7) return Message::SummaryWeak;
   return score >= 7     ? Message::SummaryStrong
          : score >= 5.5 ? Message::SummaryAdequate
-                        : Message::SummaryWeak;
-}
-
-std::string cefrLevel(int score) {
-  return score >= 65 ? "C1" : score >= 51 ? "B2" : score >= 38 ? "B1" : score >= 24 ? "A2" : "A1";
+                        : Message::SummaryDeveloping;
 }
 
 struct Scored {
   std::vector<CriterionScore> criteria;
   const CriterionScore* strongest;
-  const CriterionScore* weakest;
+  const CriterionScore* weakest;  // the first of the lowest
+  double mean;
 };
 
 Scored rank(std::vector<CriterionScore> criteria) {
-  Scored scored{std::move(criteria), nullptr, nullptr};
+  double mean = meanScore(criteria);
+  Scored scored{std::move(criteria), nullptr, nullptr, mean};
   for (const CriterionScore& c : scored.criteria) {
     if (!scored.strongest || c.score > scored.strongest->score) scored.strongest = &c;
     if (!scored.weakest || c.score < scored.weakest->score) scored.weakest = &c;
@@ -133,7 +134,7 @@ class ResultWriter {
                 {std::to_string(f_.words), std::to_string(issues_.size()),
                  message(r_.language, s_.strongest->name), message(r_.language, s_.weakest->name)});
     if (r_.exam == "cefr") {
-      int score = static_cast<int>(std::lround(band / 9.0 * 75.0));
+      int score = cefrScore(s_.mean);
       return {{"score", score},
               {"scale", "cefr"},
               {"level", cefrLevel(score)},
@@ -150,13 +151,14 @@ class ResultWriter {
     nlohmann::json list = nlohmann::json::array();
     for (const CriterionScore& c : s_.criteria) {
       std::string name = message(r_.language, c.name);
-      list.push_back({{"key", c.key},
-                      {"name", name},
-                      {"score", c.score},
-                      {"max", 9},
-                      {"summary", message(r_.language, summaryFor(c.score), {name})},
-                      {"strengths", texts(r_.language, c.strengths, f_)},
-                      {"improvements", texts(r_.language, c.improvements, f_)}});
+      list.push_back(
+          {{"key", c.key},
+           {"name", name},
+           {"score", c.score},
+           {"max", 9},
+           {"summary", message(r_.language, summaryFor(c.score, &c == s_.weakest), {name})},
+           {"strengths", texts(r_.language, c.strengths, f_)},
+           {"improvements", texts(r_.language, c.improvements, f_)}});
     }
     return list;
   }
@@ -181,16 +183,15 @@ class ResultWriter {
   nlohmann::json bandUp(double band) const {
     const CriterionScore& weakest = *s_.weakest;
     std::vector<std::string> advice = texts(r_.language, weakest.improvements, f_);
-    std::string focus = message(r_.language, Message::BandUpFocus,
-                                {message(r_.language, weakest.name),
-                                 advice.empty() ? message(r_.language, summaryFor(weakest.score),
-                                                          {message(r_.language, weakest.name)})
-                                                : advice.front()});
+    std::string focus =
+        message(r_.language, Message::BandUpFocus,
+                {message(r_.language, weakest.name),
+                 advice.empty() ? message(r_.language, summaryFor(weakest.score, true),
+                                          {message(r_.language, weakest.name)})
+                                : advice.front()});
     nlohmann::json target;
     if (r_.exam == "cefr") {
-      static const char* kNext[] = {"A2", "B1", "B2", "C1", "C1"};
-      std::string level = cefrLevel(static_cast<int>(std::lround(band / 9.0 * 75.0)));
-      target = kNext[std::string("A1A2B1B2C1").find(level) / 2];
+      target = nextCefrLevel(cefrLevel(cefrScore(s_.mean)));
     } else {
       target = std::min(9.0, band + 0.5);
     }

@@ -107,6 +107,8 @@ const std::map<Message, Texts>& catalogue() {
       {Message::SummaryWeak,
        {"{0} needs the most work.", "{0} требует больше всего работы.",
         "{0} eng ko'p ishlashni talab qiladi."}},
+      {Message::SummaryDeveloping,
+       {"{0} is still developing.", "{0}: навык ещё развивается.", "{0} hali rivojlanmoqda."}},
       {Message::StrengthLength,
        {"The text reaches the word target.", "Текст достигает нужного объёма.",
         "Matn kerakli so'z miqdoriga yetadi."}},

@@ -46,6 +46,7 @@ enum class Message {
   SummaryStrong,
   SummaryAdequate,
   SummaryWeak,
+  SummaryDeveloping,
   // Strengths.
   StrengthLength,
   StrengthRelevance,
