@@ -6,6 +6,7 @@
 
 #include "catalogue.h"
 #include "cefr_scale.h"
+#include "counts.h"
 #include "issue_finder.h"
 #include "learner_rules.h"
 #include "scoring.h"
@@ -19,11 +20,16 @@ constexpr size_t kQuickIssues = 5;
 constexpr size_t kRewrites = 3;
 
 nlohmann::json issueJson(const Analysis& analysis, const Issue& issue, Language language) {
+  std::vector<std::string> args = issue.explanationArgs;
+  // A run-on sentence carries its length, said with its noun in the feedback language.
+  if (issue.explanation == Message::RunOn && !args.empty()) {
+    args[0] = counted(language, Counted::Words, std::stoul(args[0]));
+  }
   return {{"quote", std::string(analysis.passage(issue.span))},
           {"type", issue.type},
           {"severity", issue.severity},
           {"suggestion", issue.suggestion},
-          {"explanation", message(language, issue.explanation, issue.explanationArgs)}};
+          {"explanation", message(language, issue.explanation, args)}};
 }
 
 // Quick checks carry only the main corrections: the major ones first, at most five.
@@ -80,11 +86,16 @@ std::vector<std::string> texts(Language language, const std::vector<Message>& id
   std::vector<std::string> out;
   for (Message id : ids) {
     std::vector<std::string> args;
-    if (id == Message::ImproveLength)
-      args = {std::to_string(f.minimumWords), std::to_string(f.words)};
-    if (id == Message::ImproveSpelling) args = {std::to_string(f.spellingErrors)};
-    if (id == Message::ImproveAccuracy) args = {std::to_string(f.grammarErrors)};
-    if (id == Message::StrengthParagraphs) args = {std::to_string(f.paragraphs)};
+    if (id == Message::ImproveLength) {
+      args = {counted(language, Counted::WordsAtLeast, static_cast<size_t>(f.minimumWords)),
+              counted(language, Counted::Words, f.words)};
+    }
+    if (id == Message::ImproveSpelling)
+      args = {counted(language, Counted::SpellingMistakes, f.spellingErrors)};
+    if (id == Message::ImproveAccuracy)
+      args = {counted(language, Counted::GrammarErrors, f.grammarErrors)};
+    if (id == Message::StrengthParagraphs)
+      args = {counted(language, Counted::Paragraphs, f.paragraphs)};
     if (id == Message::StrengthLinking) {
       std::string list;
       for (size_t i = 0; i < f.linkingWords.size() && i < 4; ++i) {
@@ -129,9 +140,12 @@ class ResultWriter {
       : r_(request), a_(analysis), issues_(issues), f_(features), s_(scored) {}
 
   nlohmann::json overall(double band) const {
+    // When every criterion has the same score none is strongest, and the summary says so.
+    bool even = s_.strongest->score == s_.weakest->score;
     std::string summary =
-        message(r_.language, Message::OverallSummary,
-                {std::to_string(f_.words), std::to_string(issues_.size()),
+        message(r_.language, even ? Message::OverallEven : Message::OverallSummary,
+                {counted(r_.language, Counted::Words, f_.words),
+                 counted(r_.language, Counted::Corrections, issues_.size()),
                  message(r_.language, s_.strongest->name), message(r_.language, s_.weakest->name)});
     if (r_.exam == "cefr") {
       int score = cefrScore(s_.mean);
@@ -173,8 +187,9 @@ class ResultWriter {
     }
     if (f_.spellingErrors > 0) steps.push_back(message(r_.language, Message::NextStepSpelling));
     if (f_.minimumWords > 0 && f_.words < static_cast<size_t>(f_.minimumWords)) {
-      steps.push_back(
-          message(r_.language, Message::NextStepLength, {std::to_string(f_.minimumWords)}));
+      steps.push_back(message(
+          r_.language, Message::NextStepLength,
+          {counted(r_.language, Counted::WordsAtLeast, static_cast<size_t>(f_.minimumWords))}));
     }
     steps.push_back(message(r_.language, Message::NextStepRereading));
     return steps;

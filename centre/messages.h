@@ -67,6 +67,7 @@ enum class Message {
   ImproveAccuracy,
   // Overall, rewrites, next steps and the plan for the next band.
   OverallSummary,
+  OverallEven,
   RewriteCorrected,
   RewriteSplit,
   NextStepCriterion,

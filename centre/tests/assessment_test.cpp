@@ -186,10 +186,42 @@ TEST_F(AssessmentTest, TextsFollowTheFeedbackLanguage) {
   json uz = assess(testing::kExampleEssay, "full", "ielts_academic", "task2", Language::Uz);
   json en = assess(testing::kExampleEssay);
   EXPECT_EQ(en["criteria"][1]["name"], "Coherence and cohesion");
-  EXPECT_EQ(ru["criteria"][1]["name"], "Связность и логичность");
-  EXPECT_EQ(uz["criteria"][1]["name"], "Izchillik va bog'liqlik");
+  EXPECT_EQ(ru["criteria"][1]["name"], "Связность и целостность");
+  EXPECT_EQ(uz["criteria"][1]["name"], "Izchillik va bog‘liqlik");
   EXPECT_NE(ru["issues"][0]["explanation"], en["issues"][0]["explanation"]);
   EXPECT_EQ(ru["issues"][0]["suggestion"], en["issues"][0]["suggestion"]);
+}
+
+// Every text the centre writes, in each language: Russian and Uzbek quote with «», Uzbek
+// writes o‘ and g‘ with ‘ and never an ASCII apostrophe, and only one criterion needs the
+// most work.
+TEST_F(AssessmentTest, FeedbackTextsFollowTheWritingConventionsOfEachLanguage) {
+  std::string slips = std::string(testing::kExampleEssay) +
+                      "\nI am agree that people is happy when they discuss about problems.";
+  for (Language language : {Language::En, Language::Ru, Language::Uz}) {
+    json result = assess(slips, "full", "ielts_academic", "task2", language);
+    std::vector<std::string> written;
+    for (const json& c : result["criteria"]) {
+      written.push_back(c["summary"]);
+      for (const json& t : c["strengths"]) written.push_back(t);
+      for (const json& t : c["improvements"]) written.push_back(t);
+    }
+    for (const json& issue : result["issues"]) written.push_back(issue["explanation"]);
+    for (const json& step : result["next_steps"]) written.push_back(step);
+    written.push_back(result["overall"]["summary"]);
+    written.push_back(result["band_up"]["focus"]);
+    int mostWork = 0;
+    for (const std::string& text : written) {
+      EXPECT_EQ(text.find('"'), std::string::npos) << text;
+      if (language == Language::Uz) EXPECT_EQ(text.find('\''), std::string::npos) << text;
+      if (text.find("needs the most work") != std::string::npos ||
+          text.find("больше всего") != std::string::npos ||
+          text.find("eng ko‘p ishlash") != std::string::npos) {
+        ++mostWork;
+      }
+    }
+    EXPECT_LE(mostWork, 2) << "the weakest criterion's summary and at most its band-up focus";
+  }
 }
 
 }  // namespace
