@@ -26,6 +26,7 @@ constexpr std::array kTable{
     CommandSpec{"boot", kNoArgs, Immediate},
     CommandSpec{"library_load", kNoArgs, Immediate},
     CommandSpec{"library_save", kLibrarySaveArgs, Immediate},
+    CommandSpec{"library_keep_aside", kNoArgs, Immediate},
     CommandSpec{"open_data_dir", kNoArgs, Immediate},
     CommandSpec{"save_text", kSaveTextArgs, Deferred},
     CommandSpec{"save_bytes", kNoArgs, Deferred, Transport::RawBody},

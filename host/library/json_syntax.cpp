@@ -211,10 +211,22 @@ class JsonGrammar {
   bool opened_ = false;
 };
 
+char firstSignificantByte(std::string_view text) {
+  for (char c : text) {
+    if (!isWhitespace(c)) return c;
+  }
+  return '\0';
+}
+
 }  // namespace
 
 bool isJsonText(std::string_view text) {
   return isValidUtf8(text) && JsonGrammar(text).matchesWholeText();
+}
+
+bool isJsonContainerText(std::string_view text) {
+  char first = firstSignificantByte(text);
+  return (first == '{' || first == '[') && isJsonText(text);
 }
 
 }  // namespace inkharbor

@@ -10,4 +10,8 @@ namespace inkharbor {
 // nesting of any depth are all accepted.
 bool isJsonText(std::string_view text);
 
+// True when `text` is a JSON text whose value is an object or an array, the only values that
+// can hold a library.
+bool isJsonContainerText(std::string_view text);
+
 }  // namespace inkharbor

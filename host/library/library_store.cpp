@@ -57,23 +57,39 @@ Result<Done> LibraryStore::save(std::string_view contents) {
   if (!dir) return fail(dir.error());
   fs::path library = dir.value() / kLibraryFileName;
   Clock::time_point now = now_();
-  if (Result<Done> kept = keepUnreadableAside(library, now); !kept) return kept;
+  keepUnreadableAside(library, now);
   makeDailyBackup(library, dir.value() / kBackupsFolderName, localDateText(now));
   if (Result<Done> replaced = replaceFileAtomically(library, contents); !replaced) {
     return replaced;
   }
-  knownGood_ = identityOf(library);
+  replaceable_ = identityOf(library);
   return Done{};
 }
 
-Result<Done> LibraryStore::keepUnreadableAside(const fs::path& library, Clock::time_point now) {
-  std::optional<FileIdentity> current = identityOf(library);
-  if (!current || current == knownGood_) return Done{};
-  if (!isReadableLibrary(library)) {
-    if (Result<Done> kept = keepLibraryAside(library, localDateTimeText(now)); !kept) return kept;
+Result<std::optional<std::string>> LibraryStore::keepAside() {
+  Result<fs::path> dir = locateDataDir(env_);
+  if (!dir) return fail(dir.error());
+  fs::path library = dir.value() / kLibraryFileName;
+  struct stat entry {};
+  if (::lstat(library.c_str(), &entry) != 0 && errno == ENOENT) {
+    return std::optional<std::string>();
   }
-  knownGood_ = current;
-  return Done{};
+  Result<fs::path> kept = keepLibraryAside(library, localDateTimeText(now_()));
+  if (!kept) return fail(kept.error());
+  // What is left under the library's name, if anything, is now safely kept.
+  replaceable_ = identityOf(library);
+  return std::optional<std::string>(kept.value().filename().string());
+}
+
+// The host's own check, for a library the page did not ask to keep: one it cannot read, or
+// one that is not UTF-8 JSON holding a list or an object. A file that cannot be kept by any
+// means is replaced all the same, since the folder then refuses the save's own rename too,
+// and a save refused for ever would lose everything written from now on.
+void LibraryStore::keepUnreadableAside(const fs::path& library, Clock::time_point now) {
+  std::optional<FileIdentity> current = identityOf(library);
+  if (!current || current == replaceable_) return;
+  if (!isReadableLibrary(library)) (void)keepLibraryAside(library, localDateTimeText(now));
+  replaceable_ = current;
 }
 
 }  // namespace inkharbor

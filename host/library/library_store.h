@@ -28,17 +28,24 @@ class LibraryStore {
   // The library's text, or nullopt when there is none yet.
   Result<std::optional<std::string>> load();
 
-  // Refuses with "library_too_large" or "library_invalid" before anything is written.
+  // Refuses with "library_too_large" or "library_invalid" before anything is written. A
+  // library file that the host sees is unreadable is kept aside first, if it can be; keeping
+  // it never makes the save fail.
   Result<Done> save(std::string_view contents);
 
+  // Keeps the library file aside because the page could not read it, whatever the reason.
+  // Answers the kept file's name in the data directory, or nullopt when there is no library
+  // file to keep.
+  Result<std::optional<std::string>> keepAside();
+
  private:
-  Result<Done> keepUnreadableAside(const std::filesystem::path& library, Clock::time_point now);
+  void keepUnreadableAside(const std::filesystem::path& library, Clock::time_point now);
 
   EnvLookup env_;
   std::function<Clock::time_point()> now_;
-  // The library file as this process last wrote it or found it readable. A save over that
-  // same file need not read it again to know it is not replacing something unreadable.
-  std::optional<FileIdentity> knownGood_;
+  // The library file as this process last wrote it, found it readable or kept it aside. A
+  // save over that same file need not read it again to know it replaces nothing unkept.
+  std::optional<FileIdentity> replaceable_;
 };
 
 }  // namespace inkharbor

@@ -1,6 +1,7 @@
 #include "library/unreadable_library.h"
 
 #include <fcntl.h>
+#include <stdio.h>
 #include <unistd.h>
 
 #include <cerrno>
@@ -23,6 +24,11 @@ fs::path keptName(const fs::path& library, std::string_view localDateTime, int a
   return library.parent_path() / name;
 }
 
+// 0 or the error number of a call that reports failure with -1 and errno.
+int errorOf(int result) {
+  return result == 0 ? 0 : errno;
+}
+
 // Writes a copy that may not replace anything, for filesystems without hard links. Answers 0
 // or the error number; a copy that fails part-way is removed again.
 int copyExclusively(const fs::path& to, std::string_view bytes) {
@@ -34,15 +40,28 @@ int copyExclusively(const fs::path& to, std::string_view bytes) {
   return error;
 }
 
-// Calls `keep` with each candidate name until one is not taken; answers `keep`'s last error
-// number, 0 when it succeeded.
+// Moves the file to a name that may not be taken. Where the filesystem cannot refuse to
+// replace in the rename itself, the name is checked just before.
+int moveExclusively(const fs::path& from, const fs::path& to) {
+  int error = errorOf(::renameat2(AT_FDCWD, from.c_str(), AT_FDCWD, to.c_str(), RENAME_NOREPLACE));
+  if (error != EINVAL && error != ENOSYS) return error;
+  struct stat existing {};
+  if (::lstat(to.c_str(), &existing) == 0) return EEXIST;
+  return errorOf(::rename(from.c_str(), to.c_str()));
+}
+
+// Calls `keep` with each candidate name until one is not taken. Answers the name used, or the
+// error number of the last attempt.
 template <typename Keep>
-int keepUnderFreeName(const fs::path& library, std::string_view localDateTime, Keep keep) {
+Result<fs::path, int> keepUnderFreeName(const fs::path& library, std::string_view localDateTime,
+                                        Keep keep) {
   int error = EEXIST;
   for (int attempt = 1; attempt <= kNameAttempts && error == EEXIST; ++attempt) {
-    error = keep(keptName(library, localDateTime, attempt));
+    fs::path kept = keptName(library, localDateTime, attempt);
+    error = keep(kept);
+    if (error == 0) return kept;
   }
-  return error;
+  return fail(error);
 }
 
 }  // namespace
@@ -60,23 +79,26 @@ std::string unreadableLibraryName(std::string_view localDateTime) {
 
 bool isReadableLibrary(const fs::path& library) {
   Result<std::string> text = readUtf8File(library);
-  return text && isJsonText(text.value());
+  return text && isJsonContainerText(text.value());
 }
 
-Result<Done> keepLibraryAside(const fs::path& library, std::string_view localDateTime) {
+Result<fs::path> keepLibraryAside(const fs::path& library, std::string_view localDateTime) {
   // A second name for the same file costs nothing and cannot be half-written; the atomic
   // replacement that follows then takes only the library's name away from it.
-  int error = keepUnderFreeName(library, localDateTime, [&](const fs::path& kept) {
-    return ::link(library.c_str(), kept.c_str()) == 0 ? 0 : errno;
+  Result<fs::path, int> kept = keepUnderFreeName(library, localDateTime, [&](const fs::path& to) {
+    return errorOf(::link(library.c_str(), to.c_str()));
   });
-  if (error == 0) return Done{};
-  Result<std::string> bytes = readFileBytes(library);
-  if (!bytes) return fail(describeErrno(error));
-  error = keepUnderFreeName(library, localDateTime, [&](const fs::path& kept) {
-    return copyExclusively(kept, bytes.value());
-  });
-  if (error == 0) return Done{};
-  return fail(describeErrno(error));
+  if (kept) return kept.value();
+  if (Result<std::string> bytes = readFileBytes(library)) {
+    kept = keepUnderFreeName(library, localDateTime, [&](const fs::path& to) {
+      return copyExclusively(to, bytes.value());
+    });
+    if (kept) return kept.value();
+  }
+  kept = keepUnderFreeName(library, localDateTime,
+                           [&](const fs::path& to) { return moveExclusively(library, to); });
+  if (kept) return kept.value();
+  return fail(describeErrno(kept.error()));
 }
 
 }  // namespace inkharbor

@@ -1,7 +1,8 @@
 #pragma once
-// A library file that exists but is not UTF-8 JSON cannot be loaded, so the page starts empty
-// and its first autosave would replace the file. Before that happens the file is kept aside
-// under a name of its own, so whatever it held can still be recovered by hand.
+// A library file that exists but cannot be read as a library (the user may not read it, it is
+// not UTF-8, not JSON, JSON that holds no list or object, or anything else that makes the page
+// start empty) would be replaced by the page's first save. Before that happens the file is kept
+// aside under a name of its own, so whatever it held can still be recovered by hand.
 
 #include <sys/stat.h>
 
@@ -31,12 +32,15 @@ std::optional<FileIdentity> identityOf(const std::filesystem::path& path);
 // "writer-library.unreadable-2025-03-14T09-30-05.json".
 std::string unreadableLibraryName(std::string_view localDateTime);
 
-// True when the file at `library` reads as UTF-8 text holding one JSON value.
+// True when the file at `library` reads as UTF-8 text holding one JSON object or array, as far
+// as the host can tell without interpreting the library's fields.
 bool isReadableLibrary(const std::filesystem::path& library);
 
-// Keeps the unreadable file at `library` beside it under the unreadable name (with "-2", "-3"
-// and so on added when that name is taken), never replacing anything. Fails when the file
-// cannot be kept, so that the caller does not overwrite it.
-Result<Done> keepLibraryAside(const std::filesystem::path& library, std::string_view localDateTime);
+// Keeps the file at `library` beside it under the unreadable name (with "-2", "-3" and so on
+// added when that name is taken), never replacing anything: as a second name for the same file,
+// else as a copy, else by moving it to that name, which needs nothing but the folder and so
+// also keeps a file the user may not read. Answers where the file was kept.
+Result<std::filesystem::path> keepLibraryAside(const std::filesystem::path& library,
+                                               std::string_view localDateTime);
 
 }  // namespace inkharbor

@@ -63,6 +63,11 @@ void bindLibrary(Dispatcher& dispatcher) {
   dispatcher.bindImmediate("library_save", [store](const JsonValue& args) -> Answer {
     return nullOr(store->save(stringArg(args, "contents")));
   });
+  dispatcher.bindImmediate("library_keep_aside", [store](const JsonValue&) -> Answer {
+    Result<std::optional<std::string>> kept = store->keepAside();
+    if (!kept) return fail(kept.error());
+    return kept.value() ? JsonValue(*kept.value()) : JsonValue(nullptr);
+  });
 }
 
 void bindFiles(Dispatcher& dispatcher, const HostServices& services) {

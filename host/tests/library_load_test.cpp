@@ -105,54 +105,5 @@ TEST(LibraryAdoption, NeverReplacesAnExistingLibrary) {
   EXPECT_EQ(loaded.value(), "[\"current\"]");
 }
 
-// The library file is kept aside, never overwritten, when it cannot be read as UTF-8 JSON.
-class UnreadableLibraryTest : public testing::Test {
- protected:
-  fs::path keptAt(const char* suffix = "") const {
-    return fixture_.data() /
-           (std::string("writer-library.unreadable-2025-03-14T12-00-00") + suffix + ".json");
-  }
-  size_t entriesInData() const {
-    return std::distance(fs::directory_iterator(fixture_.data()), fs::directory_iterator());
-  }
-
-  LibraryFixture fixture_;
-};
-
-TEST_F(UnreadableLibraryTest, KeepsAnInvalidUtf8LibraryBeforeTheFirstSave) {
-  writeText(fixture_.library(), "{\"title\":\"caf\xE9\"}");
-  ASSERT_FALSE(fixture_.store().load());
-  ASSERT_TRUE(fixture_.store().save("{\"documents\":[]}"));
-  EXPECT_EQ(readText(keptAt()), "{\"title\":\"caf\xE9\"}");
-  EXPECT_EQ(readText(fixture_.library()), "{\"documents\":[]}");
-}
-
-TEST_F(UnreadableLibraryTest, KeepsANonJsonLibraryOnceAndUnderAFreeName) {
-  writeText(keptAt(), "kept earlier this second");
-  writeText(fixture_.library(), "{\"documents\": [");
-  ASSERT_TRUE(fixture_.store().save("[1]"));
-  ASSERT_TRUE(fixture_.store().save("[2]"));
-  EXPECT_EQ(readText(keptAt()), "kept earlier this second");
-  EXPECT_EQ(readText(keptAt("-2")), "{\"documents\": [");
-  EXPECT_EQ(entriesInData(), 4u);  // library, backups, and the two kept files
-}
-
-TEST_F(UnreadableLibraryTest, AReadableLibraryIsNotKept) {
-  writeText(fixture_.library(), "{\"documents\":[1]}");
-  ASSERT_TRUE(fixture_.store().load());
-  ASSERT_TRUE(fixture_.store().save("[1]"));
-  EXPECT_FALSE(fs::exists(keptAt()));
-}
-
-TEST_F(UnreadableLibraryTest, NoticesALibraryBrokenByAnotherProcessAfterItsOwnSave) {
-  ASSERT_TRUE(fixture_.store().save("[1]"));
-  fixture_.advance(std::chrono::seconds(1));
-  writeText(fixture_.data() / "other.tmp", "garbage from elsewhere");
-  fs::rename(fixture_.data() / "other.tmp", fixture_.library());
-  ASSERT_TRUE(fixture_.store().save("[2]"));
-  EXPECT_EQ(readText(fixture_.data() / "writer-library.unreadable-2025-03-14T12-00-01.json"),
-            "garbage from elsewhere");
-}
-
 }  // namespace
 }  // namespace inkharbor

@@ -5,6 +5,7 @@ add_executable(storage_tests
   desktop_rules_test.cpp
   file_rules_test.cpp
   library_full_disk_test.cpp
+  library_keep_aside_test.cpp
   library_load_test.cpp
   library_save_test.cpp
   manuscript_file_test.cpp

@@ -60,6 +60,7 @@ describe('libraryFromText', () => {
 
   it.each([
     ['an object without documents', '{"format":"writer.library"}', 0],
+    ['an empty list of documents', '{"format":"writer.library","documents":[]}', 0],
     ['a non-object activity', '{"documents":[],"activity":[1]}', 0],
     [
       'records that cannot be read among good ones',
@@ -77,6 +78,9 @@ describe('libraryFromText', () => {
     ['an empty text', ''],
     ['a number', '42'],
     ['null', 'null'],
+    ['documents that are not a list', '{"documents":{"a":{"id":"a","content":""}}}'],
+    ['documents none of which can be read', '{"documents":[{"id":1},{"text":"essay"}]}'],
+    ['a bare list none of which can be read', '[{"title":"essay"}]'],
   ])('reports %s as unreadable', (_case, text) => {
     expect(libraryFromText(text, NOW).ok).toBe(false);
   });

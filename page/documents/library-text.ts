@@ -12,21 +12,30 @@ export type LibraryReading =
   | { readonly ok: true; readonly library: Library }
   | { readonly ok: false; readonly error: unknown };
 
-function documentsOf(list: unknown, now: number): LibraryDocument[] {
-  if (!Array.isArray(list)) return [];
+/**
+ * The library made of a stored list of documents, each normalized and those that cannot be left
+ * out. A list that holds documents of which none can be read, or documents that are not a list,
+ * would leave the page empty: like text that does not parse, that is reported, so the file is
+ * kept aside before the first save replaces it.
+ */
+function libraryOf(list: unknown, activity: Activity, now: number): LibraryReading {
+  if (list === undefined) return { ok: true, library: { documents: [], activity } };
+  if (!Array.isArray(list)) return { ok: false, error: new Error('not_a_library') };
   const documents: LibraryDocument[] = [];
   for (const item of list) {
     const record = normalizeDocument(item, now);
     if (record) documents.push(record);
   }
-  return documents;
+  if (list.length > 0 && documents.length === 0)
+    return { ok: false, error: new Error('no_readable_documents') };
+  return { ok: true, library: { documents, activity } };
 }
 
 /**
  * Reads library text of any version: a bare list of documents (with no activity), or an
- * object with `documents` and `activity`. Every record is normalized and those that cannot be
- * are left out. Text that does not parse, or parses to neither a list nor an object, is not a
- * library and is reported rather than read as an empty one.
+ * object with `documents` and `activity`. Text that does not parse, parses to neither a list
+ * nor an object, or holds documents none of which can be read, is not a library and is
+ * reported rather than read as an empty one.
  */
 export function libraryFromText(text: string, now: number = Date.now()): LibraryReading {
   let parsed: unknown;
@@ -35,11 +44,10 @@ export function libraryFromText(text: string, now: number = Date.now()): Library
   } catch (error) {
     return { ok: false, error };
   }
-  if (Array.isArray(parsed))
-    return { ok: true, library: { documents: documentsOf(parsed, now), activity: {} } };
+  if (Array.isArray(parsed)) return libraryOf(parsed, {}, now);
   if (!isRawObject(parsed)) return { ok: false, error: new Error('not_a_library') };
   const activity = isRawObject(parsed.activity) ? (parsed.activity as Activity) : {};
-  return { ok: true, library: { documents: documentsOf(parsed.documents, now), activity } };
+  return libraryOf(parsed.documents, activity, now);
 }
 
 /**

@@ -13,10 +13,20 @@ async function readStoredLibrary(): Promise<LibraryReading> {
   return text === null ? { ok: true, library: emptyLibrary } : libraryFromText(text);
 }
 
+/** Asks the host to keep the stored library aside: the name it was kept under, or null. */
+async function keepStoredLibraryAside(): Promise<string | null> {
+  try {
+    return await hostBridge.keepLibraryAside();
+  } catch (error) {
+    console.error('The library could not be kept aside', error);
+    return null;
+  }
+}
+
 /**
  * Loads the library from the host into memory, once at start. When it cannot be read the page
- * goes on with an empty library: the host has kept the unreadable file aside before anything
- * is saved over it, and the writer is told where. Never rejects.
+ * goes on with an empty library, but only after the host has kept the stored file aside, so
+ * that no save replaces it; the writer is told under which name it was kept. Never rejects.
  */
 export async function restoreLibrary(): Promise<void> {
   const reading = await readStoredLibrary();
@@ -24,7 +34,7 @@ export async function restoreLibrary(): Promise<void> {
   else {
     console.error('The library could not be read', reading.error);
     setSaveState('error');
-    announceUnreadableLibrary();
+    announceUnreadableLibrary(await keepStoredLibraryAside());
   }
   libraryLoaded.set(true);
 }

@@ -56,6 +56,12 @@ export interface HostBridge {
   boot(): Promise<BootRecord>;
   loadLibrary(): Promise<string | null>;
   saveLibrary(contents: string): Promise<void>;
+  /**
+   * Keeps the stored library aside, before any save replaces it, because the page could not
+   * read it. Resolves with the name the copy was kept under, or null when there was nothing
+   * to keep.
+   */
+  keepLibraryAside(): Promise<string | null>;
   openDataDir(): Promise<void>;
   saveText(
     kind: SaveKind,

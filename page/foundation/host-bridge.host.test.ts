@@ -26,6 +26,7 @@ describe('hostBridge in host mode', () => {
     ['boot', (b) => b.boot(), 'boot', {}],
     ['loadLibrary', (b) => b.loadLibrary(), 'library_load', {}],
     ['saveLibrary', (b) => b.saveLibrary('{"v":2}'), 'library_save', { contents: '{"v":2}' }],
+    ['keepLibraryAside', (b) => b.keepLibraryAside(), 'library_keep_aside', {}],
     ['openDataDir', (b) => b.openDataDir(), 'open_data_dir', {}],
     [
       'saveText with reveal',

@@ -98,6 +98,18 @@ describe('library in browser-preview mode', () => {
     await expect(bridge.loadLibrary()).rejects.toBeInstanceOf(SyntaxError);
   });
 
+  it('keeps the stored text aside under a key of its own, which saves leave alone', async () => {
+    localStorage.setItem('writer.library.v2', 'not a library');
+    const key = await bridge.keepLibraryAside();
+    expect(key).toMatch(/^writer\.library\.unreadable-\d{4}-\d\d-\d\dT.+\.v2$/);
+    await bridge.saveLibrary('[]');
+    expect(localStorage.getItem(key ?? '')).toBe('not a library');
+  });
+
+  it('keeps nothing when no library is stored', async () => {
+    await expect(bridge.keepLibraryAside()).resolves.toBeNull();
+  });
+
   it('rejects a save when the storage is full', async () => {
     vi.spyOn(Storage.prototype, 'setItem').mockImplementation(() => {
       throw new DOMException('full', 'QuotaExceededError');

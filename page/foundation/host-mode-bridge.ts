@@ -13,6 +13,7 @@ export function createHostModeBridge(host: InkharborHost): HostBridge {
     boot: () => command('boot') as ReturnType<HostBridge['boot']>,
     loadLibrary: () => command('library_load') as Promise<string | null>,
     saveLibrary: (contents) => done('library_save', { contents }),
+    keepLibraryAside: () => command('library_keep_aside') as Promise<string | null>,
     openDataDir: () => done('open_data_dir'),
     saveText: (kind, name, text, options) =>
       command('save_text', {

@@ -2,7 +2,12 @@ import type { BootRecord, HostBridge } from './bridge-types';
 import { callCentreFromBrowser } from './preview-centre';
 import { downloadInBrowser } from './preview-download';
 import { pickManuscriptInBrowser } from './preview-file-picker';
-import { LIBRARY_KEY, loadPreviewLibrary, savePreviewLibrary } from './preview-library';
+import {
+  LIBRARY_KEY,
+  keepPreviewLibraryAside,
+  loadPreviewLibrary,
+  savePreviewLibrary,
+} from './preview-library';
 
 async function nothing(): Promise<void> {}
 
@@ -29,6 +34,7 @@ export function createPreviewBridge(): HostBridge {
     boot: async () => previewBootRecord(),
     loadLibrary: () => loadPreviewLibrary(),
     saveLibrary: (contents) => savePreviewLibrary(contents),
+    keepLibraryAside: () => keepPreviewLibraryAside(),
     openDataDir: nothing,
     saveText: async (kind, name, text) => downloadInBrowser(kind, name, text),
     saveBytes: async (kind, name, bytes) => downloadInBrowser(kind, name, bytes),

@@ -15,6 +15,21 @@ export async function loadPreviewLibrary(storage: Storage = localStorage): Promi
   return JSON.stringify({ format: 'writer.library', version: 1, documents });
 }
 
+/**
+ * Keeps the stored library text under a key of its own that no save touches, named with the
+ * moment it was kept, and answers that key; null when no library text is stored.
+ */
+export async function keepPreviewLibraryAside(
+  storage: Storage = localStorage,
+  now: Date = new Date(),
+): Promise<string | null> {
+  const current = storage.getItem(LIBRARY_KEY);
+  if (current === null) return null;
+  const key = `writer.library.unreadable-${now.toISOString()}.v2`;
+  storage.setItem(key, current);
+  return key;
+}
+
 /** Writes the library text; a full storage rejects, which the library reports as a failed save. */
 export async function savePreviewLibrary(
   contents: string,

@@ -1,6 +1,6 @@
 // Documents in the real window: a session started through the setup dialog reaches the library
 // file on disk, the example essay shows on home and in drafts, a deleted draft comes back in
-// its place, and an unreadable library is kept aside before anything is saved over it.
+// its place, and an unreadable library is kept aside, and named, before anything is saved over it.
 import assert from 'node:assert/strict';
 import { readdirSync, readFileSync, statSync, writeFileSync } from 'node:fs';
 import { join } from 'node:path';
@@ -298,37 +298,46 @@ describe('a stored library', () => {
   });
 });
 
-describe('an unreadable library file', () => {
-  let app;
-  let dataDir;
-  const unreadable = '{"format": "writer.library", "documents": [ this is not json';
-  before(async () => {
-    dataDir = scratchDir();
-    writeFileSync(join(dataDir, LIBRARY), unreadable);
-    app = await launchApp({ dataDir });
-    await shellReady(app.session);
-  });
-  after(async () => app?.close());
+const keptNames = (dataDir) =>
+  readdirSync(dataDir).filter((name) => /^writer-library\.unreadable-.+\.json$/.test(name));
 
-  it('says so, and the file is kept aside when the first save replaces it', async () => {
-    const { session } = app;
-    const uzbekToasts = readFileSync(
-      new URL('../../page/locales/uz/toasts.ts', import.meta.url),
-      'utf8',
-    );
-    const message = uzbekToasts.match(/libraryUnreadable:\s*'([^']+)'/)[1];
-    await session.waitFor(`return document.querySelector('.toast.error .toast-action')`);
-    assert.deepEqual(await textsOf(session, '.toast.error .toast-message'), [message]);
-    await sleep(SETTLE_MS);
-    screenshot('documents-unreadable');
+for (const [kind, unreadable] of [
+  ['that is not JSON', '{"format": "writer.library", "documents": [ this is not json'],
+  ['that holds a JSON scalar', '"my essays"'],
+]) {
+  describe(`a library file ${kind}`, () => {
+    let app;
+    let dataDir;
+    before(async () => {
+      dataDir = scratchDir();
+      writeFileSync(join(dataDir, LIBRARY), unreadable);
+      app = await launchApp({ dataDir });
+      await shellReady(app.session);
+    });
+    after(async () => app?.close());
 
-    await click(session, '.welcome-actions .btn.secondary');
-    const library = await libraryWhen(dataDir, (text) => text.documents?.length === 1);
-    assert.equal(library.documents[0].title, 'The architecture of belonging');
-    const kept = readdirSync(dataDir).filter((name) =>
-      /^writer-library\.unreadable-.+\.json$/.test(name),
-    );
-    assert.equal(kept.length, 1, `kept aside: ${readdirSync(dataDir).join(', ')}`);
-    assert.equal(readFileSync(join(dataDir, kept[0]), 'utf8'), unreadable);
+    it('is kept aside at start, named in the message, and left alone by the first save', async () => {
+      const { session } = app;
+      const uzbekToasts = readFileSync(
+        new URL('../../page/locales/uz/toasts.ts', import.meta.url),
+        'utf8',
+      );
+      const template = uzbekToasts.match(/libraryKeptAside:\s*'([^']+)'/)[1];
+      await session.waitFor(`return document.querySelector('.toast.error .toast-action')`);
+      const kept = keptNames(dataDir);
+      assert.equal(kept.length, 1, `kept aside: ${readdirSync(dataDir).join(', ')}`);
+      assert.equal(readFileSync(join(dataDir, kept[0]), 'utf8'), unreadable);
+      assert.deepEqual(await textsOf(session, '.toast.error .toast-message'), [
+        template.replace('{file}', kept[0]),
+      ]);
+      await sleep(SETTLE_MS);
+      screenshot(`documents-unreadable-${kind.split(' ').pop().toLowerCase()}`);
+
+      await click(session, '.welcome-actions .btn.secondary');
+      const library = await libraryWhen(dataDir, (text) => text.documents?.length === 1);
+      assert.equal(library.documents[0].title, 'The architecture of belonging');
+      assert.deepEqual(keptNames(dataDir), kept);
+      assert.equal(readFileSync(join(dataDir, kept[0]), 'utf8'), unreadable);
+    });
   });
-});
+}

@@ -8,6 +8,8 @@ export const toasts = {
   applied: 'Correction applied',
   exampleAdded: 'Example essay added',
   noFolder: 'The folder opens in the desktop app.',
-  libraryUnreadable: 'Your library could not be read. It was kept aside in the data folder.',
+  libraryUnreadable: 'Your library could not be read.',
+  libraryKeptAside:
+    'Your library could not be read. It was kept aside in the data folder as {file}.',
   showFolder: 'Show folder',
 };

@@ -10,7 +10,8 @@ export const toasts: Catalog['toasts'] = {
   applied: 'Tuzatish qo‘llandi',
   exampleAdded: 'Namuna insho qo‘shildi',
   noFolder: 'Jild ish stoli ilovasida ochiladi.',
-  libraryUnreadable:
-    'Kutubxonani o‘qib bo‘lmadi. Uning fayli ma’lumotlar jildida alohida saqlab qo‘yildi.',
+  libraryUnreadable: 'Kutubxonani o‘qib bo‘lmadi.',
+  libraryKeptAside:
+    'Kutubxonani o‘qib bo‘lmadi. Uning fayli ma’lumotlar jildida {file} nomi bilan alohida saqlab qo‘yildi.',
   showFolder: 'Jildni ko‘rsatish',
 };
