@@ -54,11 +54,13 @@ double lengthTerm(const Features& f) {
   return 1.8 * std::log(words / (1.2 * target));
 }
 
-CriterionScore taskCriterion(const Features& f, bool taskOne) {
+// `development` is the mean of the other three criteria: an answer is only as fully developed
+// as its language lets it be, so half of their distance from the centre carries over.
+CriterionScore taskCriterion(const Features& f, bool taskOne, double development) {
   CriterionScore c;
   c.key = taskOne ? "task_achievement" : "task_response";
   c.name = taskOne ? Message::TaskAchievement : Message::TaskResponse;
-  double raw = kCentre + lengthTerm(f);
+  double raw = kCentre + lengthTerm(f) + 0.5 * (development - kCentre);
   bool longEnough = f.minimumWords == 0 || f.words >= static_cast<size_t>(f.minimumWords);
   (longEnough ? c.strengths : c.improvements)
       .push_back(longEnough ? Message::StrengthLength : Message::ImproveLength);
@@ -82,10 +84,10 @@ CriterionScore coherence(const Features& f) {
   c.key = "coherence_cohesion";
   c.name = Message::CoherenceCohesion;
   double linking = std::min<double>(6.0, static_cast<double>(f.linkingWords.size()));
-  double raw = kCentre + 0.3 * (linking - kTypicalLinking) -
+  double raw = kCentre + 0.4 * (linking - kTypicalLinking) -
                2.1 * (runOnShare(f) - kTypicalRunOns) -
                2.2 * (f.lowerCaseStarts - kTypicalLowerStarts);
-  raw += f.paragraphs >= 3 ? 0.5 : f.paragraphs <= 1 ? -0.5 : 0.0;
+  raw += f.paragraphs >= 4 ? 1.0 : f.paragraphs == 3 ? 0.5 : f.paragraphs <= 1 ? -0.5 : 0.0;
   (linking >= 3 ? c.strengths : c.improvements)
       .push_back(linking >= 3 ? Message::StrengthLinking : Message::ImproveLinking);
   (f.paragraphs >= 3 ? c.strengths : c.improvements)
@@ -137,8 +139,11 @@ double roundToHalf(double value) {
 }
 
 std::vector<CriterionScore> scoreCriteria(const Features& features, bool taskOne) {
-  std::vector<CriterionScore> criteria{taskCriterion(features, taskOne), coherence(features),
-                                       lexical(features), grammar(features)};
+  CriterionScore cohesion = coherence(features), words = lexical(features),
+                 accuracy = grammar(features);
+  double development = (cohesion.score + words.score + accuracy.score) / 3.0;
+  std::vector<CriterionScore> criteria{taskCriterion(features, taskOne, development), cohesion,
+                                       words, accuracy};
   if (per100(features.spellingErrors, features.words) > 100.0 * kMostUnknownShare) {
     for (CriterionScore& c : criteria) c.score = 0;
   }

@@ -1,6 +1,7 @@
 #include <gtest/gtest.h>
 
 #include "assessor.h"
+#include "cefr_scale.h"
 #include "example_essay.h"
 #include "options.h"
 
@@ -139,8 +140,8 @@ TEST_F(AssessmentTest, AFullIeltsResultHasTheFourCriteriaOfItsTask) {
                                             "lexical_resource", "grammatical_range_accuracy"}));
   EXPECT_EQ(essay["overall"]["scale"], "ielts_band");
   double band = essay["overall"]["band"];
-  EXPECT_GE(band, 6.0);
-  EXPECT_LE(band, 8.0);
+  EXPECT_GE(band, 7.0) << "a well-argued essay with three slips";
+  EXPECT_LE(band, 8.5);
   EXPECT_EQ(essay["word_count"]["minimum"], 250);
   EXPECT_FALSE(essay["rewrites"].empty());
   EXPECT_FALSE(essay["next_steps"].empty());
@@ -153,8 +154,11 @@ TEST_F(AssessmentTest, CefrGivesALevelWithAScore) {
   json result = assess(testing::kExampleEssay, "full", "cefr", "essay");
   EXPECT_EQ(result["overall"]["scale"], "cefr");
   EXPECT_TRUE(result["overall"]["score"].is_number_integer());
-  std::string level = result["overall"]["level"];
-  EXPECT_TRUE(level == "B1" || level == "B2" || level == "C1") << level;
+  int score = result["overall"]["score"];
+  EXPECT_GE(score, 87) << "the example is written at C1 or above";
+  EXPECT_LE(score, 100);
+  EXPECT_EQ(result["overall"]["level"], cefrLevel(score));
+  EXPECT_EQ(result["overall"]["label"], levelLabel(Language::En, cefrLevel(score)));
 }
 
 TEST_F(AssessmentTest, QuickModeGivesTheEstimateAndTheMainCorrectionsOnly) {
@@ -175,6 +179,56 @@ TEST_F(AssessmentTest, AShortTextScoresLowerThanTheExample) {
       "everyone. I think communitys are good and people is happy there.");
   EXPECT_LT(shortText["overall"]["band"].get<double>(), full["overall"]["band"].get<double>());
   EXPECT_FALSE(shortText["word_count"]["ok"].get<bool>());
+}
+
+// The example essay without its three slips, and the same with fifteen slips typical of
+// Russian and Uzbek speakers.
+std::string polishedEssay() {
+  std::string text = testing::kExampleEssay;
+  for (auto [slip, fix] : std::vector<std::pair<std::string, std::string>>{
+           {"lifes challenges", "life's challenges"},
+           {"larger then themselves", "larger than themselves"},
+           {"more easier", "easier"}}) {
+    text.replace(text.find(slip), slip.size(), fix);
+  }
+  return text;
+}
+
+std::string essayWithSlips() {
+  std::string text = polishedEssay();
+  for (auto [fix, slip] : std::vector<std::pair<std::string, std::string>>{
+           {"life's challenges", "lifes challenges"},
+           {"larger than themselves", "larger then themselves"},
+           {"situations easier", "situations more easier"},
+           {"In my view, a sense", "I am agree that a sense"},
+           {"When people feel accepted", "When people is accepted"},
+           {"international students who", "most of students who"},
+           {"does not remove", "does not removes"},
+           {"become a support network", "become an support network"},
+           {"it should offer people", "it should offers people"},
+           {"therefore needs open", "therefore need a help and open"},
+           {"belonging is both", "belonging depends from both"},
+           {"the confidence to grow", "the informations to grow"},
+           {"Communities establish", "Communities discuss about and establish"},
+           {"Firstly, belonging", "Firstly, i think belonging"},
+           {"Moreover, belonging", "Moreover, its a fact that belonging"}}) {
+    size_t at = text.find(fix);
+    EXPECT_NE(at, std::string::npos) << fix;
+    if (at != std::string::npos) text.replace(at, fix.size(), slip);
+  }
+  return text;
+}
+
+TEST_F(AssessmentTest, ScoresFollowTheWriting) {
+  json polished = assess(polishedEssay());
+  json slips = assess(essayWithSlips());
+  json weak = assess(
+      "Belonging is good. people need friends. i think communitys are good and people is happy "
+      "there becouse we need a help. It is important for everyone and i am agree.");
+  double a = polished["overall"]["band"], b = slips["overall"]["band"], c = weak["overall"]["band"];
+  EXPECT_GE(a - b, 1.0) << a << " against " << b << ": slips must cost clearly";
+  EXPECT_GT(b, c);
+  EXPECT_GE(slips["issues"].size(), 14u) << slips["issues"].dump(2);
 }
 
 TEST_F(AssessmentTest, TheSameRequestGivesTheSameResult) {
