@@ -21,8 +21,8 @@ inline constexpr const char* kCentreAddressVariable = "INKHARBOR_CENTRE_ADDRESS"
 const char* buildArchitecture();
 
 // Members in the order the page documents: version, platform, os, arch, data_dir,
-// library_path, open_path, centre_address. Locates (and creates) the data directory, so it fails with that
-// step's text.
+// library_path, open_path, centre_address. Locates (and creates) the data directory, so it fails
+// with that step's text.
 Result<nlohmann::ordered_json> bootRecord(
     const EnvLookup& env, const std::vector<std::string>& commandLineArgs,
     const std::filesystem::path& osRelease = "/etc/os-release");
