@@ -106,6 +106,10 @@ Answer HostWindow::windowOperation(const std::string& name, const JsonValue& val
                                  static_cast<gint>(press.x_root), static_cast<gint>(press.y_root),
                                  press.time);
     }
+  } else if (name == "close") {
+    // The page's own close button: the very path of the desktop's close, so a listening page is
+    // asked first and the fallback still closes the window should it never answer.
+    gtk_window_close(window_);
   } else if (name == "destroy") {
     // Answer first; the window goes on the next turn of the loop.
     g_idle_add(

@@ -1,6 +1,6 @@
 /** Window operations that the host performs on the page's own window. */
 export type WindowOp =
-  'minimize' | 'toggle_maximize' | 'start_dragging' | 'destroy' | 'listen_close';
+  'minimize' | 'toggle_maximize' | 'start_dragging' | 'close' | 'destroy' | 'listen_close';
 
 /**
  * The object that the host's start-up script places on `window` before any page script runs.

@@ -30,6 +30,7 @@ describe('windowControls in host mode', () => {
     ['minimize', 'minimize'],
     ['toggleMaximize', 'toggle_maximize'],
     ['startDragging', 'start_dragging'],
+    ['close', 'close'],
   ] as const)('%s performs the window operation %s', async (name, op) => {
     const host = createFakeHost();
     await expect(createWindowControls(host)[name]()).resolves.toBeUndefined();
@@ -105,23 +106,6 @@ describe('windowControls in host mode', () => {
     await settle();
     expect(handler).not.toHaveBeenCalled();
     expect(host.windowOp).toHaveBeenLastCalledWith('listen_close', false);
-  });
-
-  it('closes through the close request when a handler is registered', async () => {
-    const host = createFakeHost();
-    const controls = createWindowControls(host);
-    const handler = vi.fn(async () => {});
-    register(controls, handler);
-    await settle();
-    await controls.close();
-    await vi.waitFor(() => expect(host.windowOp).toHaveBeenCalledWith('destroy', undefined));
-    expect(handler).toHaveBeenCalledTimes(1);
-  });
-
-  it('destroys the window at once on close without a handler', async () => {
-    const host = createFakeHost();
-    await createWindowControls(host).close();
-    expect(host.windowOp).toHaveBeenCalledExactlyOnceWith('destroy', undefined);
   });
 });
 

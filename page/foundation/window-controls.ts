@@ -33,13 +33,6 @@ function hostControls(host: InkharborHost): WindowControls {
   const operate = (op: Parameters<InkharborHost['windowOp']>[0], value?: boolean) =>
     host.windowOp(op, value).then(nothing);
 
-  // Our own close button goes the same way as the desktop's: through the close request, so
-  // pending work is saved before the window disappears.
-  const close = async () => {
-    if (registrations > 0) window.dispatchEvent(new Event(CLOSE_REQUESTED_EVENT));
-    else await operate('destroy');
-  };
-
   const onCloseRequested = (handler: () => Promise<void>) => {
     let closing = false;
     const answerRequest = async () => {
@@ -70,7 +63,9 @@ function hostControls(host: InkharborHost): WindowControls {
   return {
     minimize: () => operate('minimize'),
     toggleMaximize: () => operate('toggle_maximize'),
-    close,
+    // Our own close button asks the host exactly as the desktop's close does, so pending work
+    // is saved first and the host's fallback closes the window should the page never answer.
+    close: () => operate('close'),
     startDragging: () => operate('start_dragging'),
     onCloseRequested,
   };
