@@ -145,6 +145,18 @@ describe('the editor screen', () => {
     expect(focused()).toBe(false);
   });
 
+  it('in focus mode closes the document menu with one Escape and leaves focus mode with the next', () => {
+    const view = show();
+    const focused = () => view.querySelector('.editor-screen')!.classList.contains('is-focus');
+    pressKey('F', { ctrlKey: true, shiftKey: true });
+    click(view.querySelector('.editor-header [aria-haspopup="menu"]')!);
+    expect(view.querySelector('.menu')).not.toBeNull();
+    pressKey('Escape');
+    expect([view.querySelector('.menu'), focused()]).toEqual([null, true]);
+    pressKey('Escape');
+    expect(focused()).toBe(false);
+  });
+
   it('commits the typed text on the flush event and when the assessment dialog opens', () => {
     const view = show({ content: '<p>One</p>' });
     const paragraph = view.querySelector('.editor-surface p')!;

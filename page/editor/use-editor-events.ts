@@ -15,6 +15,8 @@ function handleKey(event: KeyboardEvent, actions: EditorActions, focus: FocusSwi
   const key = editorKey(event);
   if (key === null || key === 'tab') return;
   if (key === 'escape') {
+    // An Escape that closed a menu, a pop-over or a dialog has done its one thing.
+    if (event.defaultPrevented) return;
     const open = overlays.get();
     if (focus.on && !open.assess && !open.commands) focus.set(false);
     return;

@@ -11,7 +11,8 @@ function isInside(target: EventTarget | null, inside: InsideElements): boolean {
 
 /**
  * While `open`, a mouse press anywhere outside all of `inside`, or the Escape key, runs `close`.
- * The listeners capture, so a handler that stops the event on its way down cannot hide it.
+ * The listeners capture, so a handler that stops the event on its way down cannot hide it; the
+ * Escape is used up, so nothing else acts on the same press.
  */
 export function useOutsidePress(open: boolean, close: () => void, inside: InsideElements): void {
   // The latest close action and elements are read when an event comes, so the listeners need
@@ -25,7 +26,11 @@ export function useOutsidePress(open: boolean, close: () => void, inside: Inside
       if (!isInside(event.target, latest.current.inside)) latest.current.close();
     };
     const onKey = (event: KeyboardEvent) => {
-      if (event.key === 'Escape') latest.current.close();
+      if (event.key !== 'Escape') return;
+      // One Escape closes one thing: the screen beneath (focus mode, say) must not take it too.
+      event.preventDefault();
+      event.stopPropagation();
+      latest.current.close();
     };
     document.addEventListener('mousedown', onPress, true);
     document.addEventListener('keydown', onKey, true);
