@@ -14,12 +14,19 @@ interface ReportActionsProps {
   stored: StoredAssessment;
 }
 
-function ExportButton({ i18n, docId }: { i18n: I18n; docId: string }) {
+interface ExportButtonProps {
+  i18n: I18n;
+  docId: string;
+  assessmentId: string;
+}
+
+// Exports the report on screen, which may be an older assessment opened from the history.
+function ExportButton({ i18n, docId, assessmentId }: ExportButtonProps) {
   const [exporting, setExporting] = useState(false);
   const run = async () => {
     setExporting(true);
     try {
-      await exportReport(docId);
+      await exportReport(docId, assessmentId);
     } finally {
       setExporting(false);
     }
@@ -62,7 +69,7 @@ function ReportActions({ i18n, record, stored }: ReportActionsProps) {
         </span>
       </div>
       <div class="top-bar-space" data-drag-region />
-      <ExportButton i18n={i18n} docId={record.id} />
+      <ExportButton i18n={i18n} docId={record.id} assessmentId={stored.id} />
       <button type="button" class="btn spark sm" onClick={() => assessInEditor(record.id)}>
         <Icon name="sparkle" size={16} />
         {m.report.again}

@@ -255,10 +255,17 @@ describe('the report screen', () => {
     const root = showReport('d1', 'a2');
     const button = all(root, '.report-top-bar .btn')[0] as HTMLButtonElement;
     click(button);
-    expect(exportReport).toHaveBeenCalledWith('d1');
+    expect(exportReport).toHaveBeenCalledWith('d1', 'a2');
     expect([button.disabled, button.querySelector('.spinner') !== null]).toEqual([true, true]);
     finish(true);
     await vi.waitFor(() => expect(button.disabled).toBe(false));
+  });
+
+  it('exports the older assessment when that is the report on screen', () => {
+    vi.mocked(exportReport).mockResolvedValue(true);
+    const root = showReport('d1', 'a1');
+    click(all(root, '.report-top-bar .btn')[0]);
+    expect(exportReport).toHaveBeenCalledWith('d1', 'a1');
   });
 
   it('sends the writer to the editor with the assessment dialog to assess again', () => {

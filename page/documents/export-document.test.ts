@@ -101,6 +101,14 @@ describe('exportDocument', () => {
     expect(toastTexts()).toEqual([`info: Saved: ${name}.pdf`]);
   });
 
+  it('asks the PDF maker for the assessment a report names', async () => {
+    expect(await exportDocument('doc-1', 'pdf-report', { assessmentId: 'older' })).toBe(true);
+    expect(makePdf).toHaveBeenCalledWith(getDocument('doc-1'), {
+      withAssessment: true,
+      assessmentId: 'older',
+    });
+  });
+
   it('answers false without a message when the dialog is cancelled', async () => {
     saveText.mockResolvedValue(null);
     expect(await exportDocument('doc-1', 'txt')).toBe(false);

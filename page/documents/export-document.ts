@@ -27,9 +27,19 @@ function dialogOptions(m: Catalog, label: string): SaveOptions {
   return { title: m.exportDialog.dialogTitle, label, reveal: true };
 }
 
-async function savePdf(document: LibraryDocument, report: boolean, m: Catalog) {
+/** What an export may name besides its format: the assessment a PDF report shows. */
+export interface ExportChoices {
+  readonly assessmentId?: string;
+}
+
+async function savePdf(
+  document: LibraryDocument,
+  report: boolean,
+  m: Catalog,
+  { assessmentId }: ExportChoices,
+) {
   const makePdf = await loadPdfMaker();
-  const made = await makePdf(document, { withAssessment: report });
+  const made = await makePdf(document, { withAssessment: report, assessmentId });
   if (!made.ok) return Promise.reject(made.error);
   const name = report ? `${document.title} — ${m.pdf.reportTitle}` : document.title;
   // The bridge sends the bytes as a request body, which takes a view of a plain buffer.
@@ -38,7 +48,12 @@ async function savePdf(document: LibraryDocument, report: boolean, m: Catalog) {
 }
 
 // Answers the written path, or null when the writer cancelled the dialog.
-function saveCopy(document: LibraryDocument, format: ExportFormat, m: Catalog) {
+function saveCopy(
+  document: LibraryDocument,
+  format: ExportFormat,
+  m: Catalog,
+  choices: ExportChoices,
+) {
   const { title } = document;
   switch (format) {
     case 'writer':
@@ -65,19 +80,24 @@ function saveCopy(document: LibraryDocument, format: ExportFormat, m: Catalog) {
       );
     case 'pdf':
     case 'pdf-report':
-      return savePdf(document, format === 'pdf-report', m);
+      return savePdf(document, format === 'pdf-report', m, choices);
   }
 }
 
 /**
  * Writes a copy of the document through the save dialog and shows it in the file manager.
- * Answers whether a file was written; a failure is told to the writer, never thrown.
+ * Answers whether a file was written; a failure is told to the writer, never thrown. A PDF
+ * report shows the assessment named in `choices`, or the newest when none is named.
  */
-export async function exportDocument(docId: string, format: ExportFormat): Promise<boolean> {
+export async function exportDocument(
+  docId: string,
+  format: ExportFormat,
+  choices: ExportChoices = {},
+): Promise<boolean> {
   const document = getDocument(docId);
   if (!document) return false;
   const m = messages();
-  const saved = await settle(() => saveCopy(document, format, m));
+  const saved = await settle(() => saveCopy(document, format, m, choices));
   if (!saved.ok) {
     console.error('Export failed', saved.error);
     showToast(m.exportDialog.failed, { tone: 'error' });

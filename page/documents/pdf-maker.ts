@@ -5,10 +5,13 @@ export type MadePdf =
   | { readonly ok: true; readonly bytes: Uint8Array }
   | { readonly ok: false; readonly error: string };
 
-/** Makes the PDF of a document: the essay alone, or with its newest assessment as a report. */
+/**
+ * Makes the PDF of a document: the essay alone, or with an assessment as a report, the one named
+ * by `assessmentId` or else the newest.
+ */
 export type MakePdf = (
   document: LibraryDocument,
-  options: { withAssessment: boolean },
+  options: { withAssessment: boolean; assessmentId?: string },
 ) => Promise<MadePdf>;
 
 /**
