@@ -7,7 +7,7 @@
 // the real save dialog.
 import assert from 'node:assert/strict';
 import { execFileSync } from 'node:child_process';
-import { existsSync, mkdirSync, readFileSync, writeFileSync } from 'node:fs';
+import { existsSync, mkdirSync, readFileSync, rmSync, writeFileSync } from 'node:fs';
 import { join } from 'node:path';
 import { after, before, describe, it } from 'node:test';
 import { launchApp, scratchDir } from './harness/app.mjs';
@@ -679,5 +679,28 @@ describe('the PDF report', () => {
     assert.match(text, /Working from home/);
     assert.match(text, /Competent user/);
     await s.waitFor(`return !document.querySelector('.report-top-bar .btn.secondary').disabled`);
+  });
+
+  it('exports the older assessment when that is the report on screen', async () => {
+    const s = app.session;
+    const file = join(exportFolder, 'Working from home — Writing assessment.pdf');
+    const assessedOn = () =>
+      run(s, `return document.querySelector('.report-title-date').textContent.replace(/^Assessed /, '')`);
+    const newerDate = await assessedOn();
+    rmSync(file);
+    await showSection(s, 'history');
+    await press(s, '.history-row[data-assessment="quick"]');
+    await s.waitFor(`return document.querySelector('.history-row.shown[data-assessment="quick"]')`);
+    const olderDate = await assessedOn();
+    assert.notEqual(olderDate, newerDate);
+    await press(s, '.report-top-bar .btn.secondary');
+    xdotool('search', '--sync', '--onlyvisible', '--name', '^Export a copy$', 'windowfocus', '--sync');
+    await sleep(700);
+    xdotool('key', 'Return');
+    await fileWhen(file);
+    await s.waitFor(`return !document.querySelector('.report-top-bar .btn.secondary').disabled`);
+    const text = execFileSync('pdftotext', [file, '-'], { encoding: 'utf8' }).replace(/\s+/g, ' ');
+    assert.ok(text.includes(olderDate), `the PDF is dated ${olderDate}: ${text.slice(0, 400)}`);
+    assert.ok(!text.includes(newerDate), 'the newer assessment is not the one exported');
   });
 });
