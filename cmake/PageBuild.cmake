@@ -47,3 +47,16 @@ set_source_files_properties(${PAGE_GENERATED}/embedded_assets_blob.S PROPERTIES
 add_library(inkharbor_assets STATIC
   ${PAGE_GENERATED}/embedded_assets.cpp ${PAGE_GENERATED}/embedded_assets_blob.S)
 target_include_directories(inkharbor_assets PUBLIC ${CMAKE_SOURCE_DIR}/host)
+
+# The texts the host shows before the page exists, taken from the catalogs of every language.
+file(GLOB HOST_TEXT_SOURCES CONFIGURE_DEPENDS ${PAGE_DIR}/locales/*/window.ts)
+add_custom_command(
+  OUTPUT ${PAGE_GENERATED}/host_texts.cpp
+  COMMAND ${NODE_EXECUTABLE} ${CMAKE_SOURCE_DIR}/tools/host-texts.mjs
+          --page ${PAGE_DIR} --out ${PAGE_GENERATED}/host_texts.cpp
+  DEPENDS ${CMAKE_BINARY_DIR}/page-npm.stamp ${HOST_TEXT_SOURCES}
+          ${CMAKE_SOURCE_DIR}/tools/host-texts.mjs
+  COMMENT "Taking the host's own texts from the catalogs"
+  VERBATIM)
+add_library(inkharbor_host_texts STATIC ${PAGE_GENERATED}/host_texts.cpp)
+target_include_directories(inkharbor_host_texts PUBLIC ${CMAKE_SOURCE_DIR}/host)

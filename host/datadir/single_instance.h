@@ -1,8 +1,9 @@
 #pragma once
 // One running instance per data directory. Two processes that each hold the library in memory
 // would overwrite each other's documents, so a second start on the same directory hands its
-// document to the first one and ends. Uses GApplication's uniqueness on the session bus; where
-// there is no session bus, every start runs on its own.
+// document to the first one and ends. Uses GApplication's uniqueness on the session bus; a
+// start that cannot reach the first one there is stopped by the data directory's lock
+// (datadir/data_dir_lock.h) instead.
 
 #include <gio/gio.h>
 

@@ -10,9 +10,11 @@
 #include "commands/percent_decode.h"
 #include "commands/worker_pool.h"
 #include "datadir/data_dir.h"
+#include "datadir/data_dir_lock.h"
 #include "datadir/instance_id.h"
 #include "datadir/single_instance.h"
 #include "relay/shared_client.h"
+#include "startup/already_open.h"
 #include "startup/command_bindings.h"
 #include "startup/host_window.h"
 
@@ -114,6 +116,21 @@ std::optional<std::string> uniqueApplicationId(const CommandLine& commandLine) {
   return instanceApplicationId(dir.value());
 }
 
+// Takes the data directory's lock for the rest of the run. Fails only when another process
+// holds it: a start that the session bus did not hand over to that process (there is no bus,
+// or the other process runs on another one) must not open the same library a second time.
+// Automation runs take the lock when it is free, so that an ordinary start beside one is
+// refused, but never wait for it: tests start several of them side by side.
+bool holdDataDirectory(const CommandLine& commandLine) {
+  Result<std::filesystem::path> dir = locateDataDir();
+  if (!dir) return true;
+  if (lockDataDir(dir.value()) != DataDirLock::HeldElsewhere || commandLine.automation) {
+    return true;
+  }
+  reportAlreadyOpen(dir.value());
+  return false;
+}
+
 GtkApplication* newApplication(const std::optional<std::string>& uniqueId) {
   if (!uniqueId) return gtk_application_new(kApplicationId, G_APPLICATION_NON_UNIQUE);
   return gtk_application_new(uniqueId->c_str(), G_APPLICATION_HANDLES_OPEN);
@@ -153,6 +170,10 @@ int runApplication(const CommandLine& commandLine) {
         openHandedOver(gtkApp, &app, path);
       });
     }
+  }
+  if (!holdDataDirectory(commandLine)) {
+    g_object_unref(gtkApp);
+    return 1;
   }
   g_signal_connect(gtkApp, "activate", G_CALLBACK(activate), &app);
   int status = g_application_run(G_APPLICATION(gtkApp), 0, nullptr);

@@ -1,6 +1,8 @@
 #!/bin/bash
-# A second start on the same data directory hands its document to the first and ends; other
-# data directories, automation runs and starts without a session bus run on their own.
+# A second start on the same data directory hands its document to the first and ends; a start
+# that cannot reach the first over the session bus says that the data folder is already open
+# and ends with status 1, leaving the library alone. Other data directories and automation runs
+# run on their own.
 # Run inside dbus-run-session and xvfb-run:  second_start_test.sh WRITER_EXECUTABLE PROBE
 set -u
 writer=$1
@@ -44,6 +46,24 @@ wait_for_windows() {  # wait_for_windows NAME COUNT
 
 still_running() { kill -0 "$1" 2>/dev/null; }
 
+# Waits up to 60 s for a visible window of a process, and prints its id.
+window_of() {
+  for _ in $(seq 600); do
+    xdotool search --onlyvisible --pid "$1" 2>/dev/null | head -n 1 | grep . && return 0
+    sleep 0.1
+  done
+  return 1
+}
+
+# Waits up to 10 s for a process that is not a child of this shell's last job to end.
+ended() {
+  for _ in $(seq 100); do
+    still_running "$1" || return 0
+    sleep 0.1
+  done
+  return 1
+}
+
 # The hand-over itself, observed through the probe, which claims directories as the host does.
 mkdir -p "$work/cwd"
 echo '{}' > "$work/cwd/essay.writer"
@@ -62,6 +82,9 @@ check "a probe on another directory runs on its own" wait_for_line "$work/third.
 # The real executable: one window per data directory.
 export HOME="$work/home" INKHARBOR_WRITER_DIR="$work/writer-data"
 echo '{}' > "$work/doc.writer"
+library="$INKHARBOR_WRITER_DIR/writer-library.json"
+mkdir -p "$INKHARBOR_WRITER_DIR"
+printf '%s' '{"format":"writer.library","version":2,"documents":[],"activity":{}}' > "$library"
 "$writer" > /dev/null 2>&1 &
 first=$!
 pids+=($first)
@@ -79,11 +102,28 @@ sleep 3
 check "an automation run on the same directory is not handed over" still_running "$automated"
 kill "$automated"
 
-DBUS_SESSION_BUS_ADDRESS="unix:path=$work/no-bus" "$writer" > /dev/null 2>&1 &
+library_before=$(sha256sum < "$library")
+DBUS_SESSION_BUS_ADDRESS="unix:path=$work/no-bus" "$writer" > /dev/null 2> "$work/busless.err" &
 busless=$!
 pids+=($busless)
-check "without a session bus a start opens its own window" wait_for_windows "Inkharbor Writer" 2
-check "without a session bus the start keeps running" still_running "$busless"
+dialog=$(window_of "$busless")
+check "without a session bus a second start shows a message" test -n "$dialog"
+check "and says on standard error that the data folder is already open" grep -qxF \
+  "Inkharbor Writer is already open with this data folder: $INKHARBOR_WRITER_DIR" "$work/busless.err"
+xdotool windowfocus --sync "$dialog" key Return 2>/dev/null
+check "Return closes the message" ended "$busless"
+wait "$busless"
+check "the refused start exits with status 1" test $? -eq 1
+check "the library is untouched" test "$(sha256sum < "$library")" = "$library_before"
+check "the first start is still running after the refused one" still_running "$first"
+
+INKHARBOR_WRITER_DIR="$work/other-writer-data" DBUS_SESSION_BUS_ADDRESS="unix:path=$work/no-bus" \
+  "$writer" > /dev/null 2>&1 &
+other=$!
+pids+=($other)
+check "without a session bus a start on another data folder opens its own window" \
+  wait_for_windows "Inkharbor Writer" 2
+check "and keeps running" still_running "$other"
 
 echo "$failures failed"
 [ "$failures" -eq 0 ]

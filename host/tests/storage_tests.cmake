@@ -1,6 +1,7 @@
 # Tests of the data directory, the library store and the document files.
 
 add_executable(storage_tests
+  data_dir_lock_test.cpp
   data_dir_test.cpp
   desktop_rules_test.cpp
   file_rules_test.cpp
