@@ -62,7 +62,10 @@ int main(int argc, char** argv) {
 
   AssessmentStore store(o.lifecycle, Clock::now);
   Assessor assessor(spelling);
-  CentreService service(o.faults, store, assessor);
+  CentreService service(o.faults, store, assessor, [](const std::string& line) {
+    std::printf("%s\n", line.c_str());
+    std::fflush(stdout);
+  });
   HttpServer server(service);
   int port = server.bind(o.port);
   if (port < 0) {

@@ -7,6 +7,7 @@ namespace inkharbor::centre {
 const char kUsage[] =
     "Usage: inkharbor-practice-centre [options]\n"
     "Serves the writer's assessment service on http://127.0.0.1:PORT/api/v1/.\n"
+    "Prints a line for each submission, naming its members in the order they came.\n"
     "\n"
     "  --port N            listen on port N (default 8791)\n"
     "  --dictionary PATH   Hunspell dictionary without extension; repeat for more\n"

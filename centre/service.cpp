@@ -36,6 +36,23 @@ const char kHtmlError[] =
     "<body><h1>Internal Server Error</h1><p>The server met an unexpected condition.</p>"
     "</body></html>";
 
+// "submission ref-1: client_ref, mode, …": the member names in the order the body gave them.
+std::string submissionLine(const std::string& body) {
+  nlohmann::ordered_json parsed = nlohmann::ordered_json::parse(body, nullptr, false);
+  std::string line = "submission ";
+  line += parsed.is_object() && parsed.contains("client_ref") && parsed["client_ref"].is_string()
+              ? parsed["client_ref"].get<std::string>()
+              : "?";
+  line += ":";
+  if (!parsed.is_object()) return line + " (not a JSON object)";
+  const char* separator = " ";
+  for (const auto& member : parsed.items()) {
+    line += separator + member.key();
+    separator = ", ";
+  }
+  return line;
+}
+
 // The submission's fields, checked one by one; the first problem is reported.
 std::optional<ServiceAnswer> checkSubmission(const json& body, const std::string& reference) {
   if (reference.empty() || reference.size() > 200) return invalid("client_ref", "required");
@@ -99,6 +116,7 @@ ServiceAnswer CentreService::handle(const ServiceRequest& request) {
 }
 
 ServiceAnswer CentreService::create(const ServiceRequest& request) {
+  if (log_) log_(submissionLine(request.body));
   if (submissionsSeen_++ < faults_.rejectFirst) {
     return jsonAnswer(503, {{"detail", "The centre is busy. Try again shortly."}});
   }

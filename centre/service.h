@@ -4,6 +4,7 @@
 // fault scenarios that make the centre misbehave on purpose for tests of the writer.
 
 #include <atomic>
+#include <functional>
 #include <map>
 #include <nlohmann/json.hpp>
 #include <string>
@@ -35,10 +36,14 @@ struct ServiceAnswer {
   std::string body;
 };
 
+// Receives one line for each submission that arrives, naming its members in the order the
+// request carried them, so that a developer or a test can see what the writer sent.
+using SubmissionLog = std::function<void(const std::string& line)>;
+
 class CentreService {
  public:
-  CentreService(Faults faults, AssessmentStore& store, Assessor& assessor)
-      : faults_(faults), store_(store), assessor_(assessor) {}
+  CentreService(Faults faults, AssessmentStore& store, Assessor& assessor, SubmissionLog log = {})
+      : faults_(faults), store_(store), assessor_(assessor), log_(std::move(log)) {}
 
   ServiceAnswer handle(const ServiceRequest& request);
 
@@ -51,6 +56,7 @@ class CentreService {
   std::atomic<int> submissionsSeen_{0};
   AssessmentStore& store_;
   Assessor& assessor_;
+  SubmissionLog log_;
 };
 
 }  // namespace inkharbor::centre

@@ -21,7 +21,8 @@ class ServiceContract : public ::testing::Test {
     lifecycle.running = 2000ms;
     store_ = std::make_unique<AssessmentStore>(lifecycle, [this] { return now_; });
     assessor_ = std::make_unique<Assessor>(spelling());
-    service_ = std::make_unique<CentreService>(faults, *store_, *assessor_);
+    service_ = std::make_unique<CentreService>(
+        faults, *store_, *assessor_, [this](const std::string& line) { logged_.push_back(line); });
   }
 
   static SpellChecker& spelling() {
@@ -60,6 +61,7 @@ class ServiceContract : public ::testing::Test {
   std::unique_ptr<AssessmentStore> store_;
   std::unique_ptr<Assessor> assessor_;
   std::unique_ptr<CentreService> service_;
+  std::vector<std::string> logged_;
 };
 
 TEST_F(ServiceContract, CreateAnswers202WithIdStatusAndPosition) {
@@ -70,6 +72,19 @@ TEST_F(ServiceContract, CreateAnswers202WithIdStatusAndPosition) {
   EXPECT_EQ(body["data"]["status"], "queued");
   EXPECT_EQ(body["data"]["position"], 1);
   EXPECT_EQ(submit(submission("ref-2")).second["data"]["position"], 2);
+}
+
+TEST_F(ServiceContract, LogsEachSubmissionsMembersInTheOrderTheyArrived) {
+  call("POST", std::string(kAssessmentsPath), nullptr);
+  service_->handle({"POST",
+                    std::string(kAssessmentsPath),
+                    {},
+                    "",
+                    R"({"client_ref":"r-9","mode":"quick","word_count":1,"exam":"cefr"})"});
+  EXPECT_EQ(logged_, (std::vector<std::string>{
+                         "submission ?: (not a JSON object)",
+                         "submission r-9: client_ref, mode, word_count, exam",
+                     }));
 }
 
 TEST_F(ServiceContract, TheSameClientRefNeverCreatesTwoAssessments) {

@@ -343,3 +343,57 @@ describe('an assessment the centre cannot finish', () => {
     assert.ok(library.documents[0].words > 200, 'the draft keeps its text');
   });
 });
+
+// Types at the end of the draft, as a writer would, which also starts the writing timer.
+async function typeAtTheEnd(session, text) {
+  await run(
+    session,
+    `const surface = document.querySelector('.editor-surface');
+     surface.focus();
+     const range = document.createRange();
+     range.selectNodeContents(surface.lastElementChild);
+     range.collapse(false);
+     getSelection().removeAllRanges();
+     getSelection().addRange(range);
+     return null;`,
+  );
+  const actions = [];
+  for (const character of text)
+    actions.push({ type: 'keyDown', value: character }, { type: 'keyUp', value: character });
+  await session.call('POST', '/actions', { actions: [{ type: 'key', id: 'keyboard', actions }] });
+}
+
+describe('a timed submission in the practice centre’s log', () => {
+  let app;
+  let centre;
+  before(async () => {
+    centre = await startCentre(['--queued-ms', '500', '--running-ms', '500']);
+    app = await launchApp({ env: { INKHARBOR_CENTRE_ADDRESS: centre.address } });
+    await inEnglish(app.session);
+    await exampleEssay(app.session);
+  });
+  after(async () => {
+    await app?.close();
+    await centre?.stop();
+  });
+
+  it('names its members in the documented order', async () => {
+    const { session } = app;
+    await typeAtTheEnd(session, ' Indeed.');
+    await session.waitFor(
+      `return document.querySelector('.timer-pill').classList.contains('is-running')`,
+    );
+    await sleep(1500);
+    await assessFromEditor(session);
+    await clickButton(session, 'Assess', '.assess-foot');
+    const deadline = Date.now() + 15000;
+    while (centre.submissions().length === 0 && Date.now() < deadline) await sleep(100);
+    assert.deepEqual(
+      centre.submissions().map((line) => line.replace(/^submission [^:]+: /, '')),
+      [
+        'client_ref, mode, exam, task, prompt, text, word_count, minutes_used, ' +
+          'time_limit_minutes, feedback_language',
+      ],
+    );
+  });
+});

@@ -7,7 +7,10 @@ import { executablePath } from './app.mjs';
 const centrePath =
   process.env.INKHARBOR_CENTRE_EXE ?? join(dirname(executablePath), 'inkharbor-practice-centre');
 
-/** Starts the practice centre on a free port and resolves once it listens. */
+/**
+ * Starts the practice centre on a free port and resolves once it listens. `submissions()` gives
+ * the lines it has logged so far, one per submission, naming its members in the order they came.
+ */
 export function startCentre(args = []) {
   const child = spawn(centrePath, ['--port', '0', ...args], { stdio: ['ignore', 'pipe', 'pipe'] });
   let output = '';
@@ -22,6 +25,7 @@ export function startCentre(args = []) {
   });
   return port.then((listening) => ({
     address: `127.0.0.1:${listening}`,
+    submissions: () => output.split('\n').filter((line) => line.startsWith('submission ')),
     async stop() {
       if (child.exitCode !== null) return;
       child.kill('SIGTERM');
