@@ -141,6 +141,10 @@ class RuleScan {
   void checkArticle(size_t i) {
     const std::string& word = words_[i].lower;
     if ((word != "a" && word != "an") || !adjacent(i)) return;
+    // "a" before a preposition is a slip of another kind, and "an information" is corrected by
+    // dropping the article (checkUncountable).
+    const std::string& next = lowerAt(i + 1);
+    if (isFunctionWord(next) || (isUncountable(next) && next != "help")) return;
     Onset onset = onsetOf(textAt(i + 1));
     std::string rest = " " + textAt(i + 1);
     if (word == "a" && onset == Onset::Vowel) {

@@ -50,6 +50,16 @@ bool isJudgeable(const Analysis& analysis, size_t index) {
   return !std::all_of(word.begin(), word.end(), isUpper);
 }
 
+bool namesLanguageOrDate(const std::string& lower) {
+  for (std::string_view ending : {"ish", "ian", "ese", "ean", "day", "uary", "ember"}) {
+    if (lower.size() > ending.size() &&
+        lower.compare(lower.size() - ending.size(), ending.size(), ending) == 0) {
+      return true;
+    }
+  }
+  return false;
+}
+
 }  // namespace
 
 SpellChecker::SpellChecker(const std::vector<std::string>& dictionaries,
@@ -95,10 +105,11 @@ std::string SpellChecker::suggestionFor(const std::string& word) {
   if (word.find('-') != std::string::npos) return {};
   std::string lower = word;
   for (char& c : lower) c = static_cast<char>(std::tolower(static_cast<unsigned char>(c)));
-  // A lower-case name of a language or a people ("english") wants only its capital.
+  // A language, a people, a day or a month written small ("russian", "monday") wants only its
+  // capital; other words known only with a capital are names, not what the writer meant.
   std::string capitalised = lower;
   capitalised[0] = static_cast<char>(std::toupper(static_cast<unsigned char>(capitalised[0])));
-  if (knowsLocked(capitalised)) return capitalised;
+  if (namesLanguageOrDate(lower) && knowsLocked(capitalised)) return capitalised;
   std::optional<std::string> correction = clearCorrection(
       lower, [this](const std::string& candidate) { return knowsLocked(candidate); },
       [this](const std::string& candidate) { return common_.contains(candidate); });

@@ -15,6 +15,8 @@ constexpr double kClearMargin = 0.3;
 constexpr size_t kShortestGuessed = 4;
 // What a rare word adds to the cost of the edit that reaches it.
 constexpr double kRareCost = 0.5;
+// Learners seldom get the first letter of a word wrong; an edit there costs this much more.
+constexpr double kFirstLetterCost = 0.5;
 
 bool isVowel(char c) {
   return c == 'a' || c == 'e' || c == 'i' || c == 'o' || c == 'u';
@@ -112,23 +114,26 @@ class Candidates {
   void collect() {
     const std::string& w = word_;
     for (size_t i = 0; i < w.size(); ++i) {
-      offer(w.substr(0, i) + w.substr(i + 1), deletionCost(i ? w[i - 1] : '\0', w[i], at(i + 1)));
+      double first = i == 0 ? kFirstLetterCost : 0.0;
+      offer(w.substr(0, i) + w.substr(i + 1),
+            first + deletionCost(i ? w[i - 1] : '\0', w[i], at(i + 1)));
       if (i + 1 < w.size() && w[i] != w[i + 1]) {
         std::string swapped = w;
         std::swap(swapped[i], swapped[i + 1]);
-        offer(swapped, 0.5);
+        offer(swapped, first + 0.5);
       }
       for (char c = 'a'; c <= 'z'; ++c) {
         if (c == w[i]) continue;
         std::string changed = w;
         changed[i] = c;
-        offer(changed, substitutionCost(w[i], c));
+        offer(changed, first + substitutionCost(w[i], c));
       }
     }
     for (size_t i = 0; i <= w.size(); ++i) {
       char before = i ? w[i - 1] : '\0', after = at(i);
+      double first = i == 0 ? kFirstLetterCost : 0.0;
       for (char c = 'a'; c <= 'z'; ++c) {
-        offer(w.substr(0, i) + c + w.substr(i), insertionCost(before, c, after));
+        offer(w.substr(0, i) + c + w.substr(i), first + insertionCost(before, c, after));
       }
       if (i > 0 && i < w.size())
         offer(w.substr(0, i) + '\'' + w.substr(i), insertionCost(before, '\'', after));

@@ -47,45 +47,46 @@ const std::map<std::string, std::string>& thirdPersonForms() {
 }
 
 const std::map<std::string, std::string>& irregularPasts() {
-  static const std::map<std::string, std::string> pasts{{"went", "go"},
-                                                        {"came", "come"},
-                                                        {"took", "take"},
-                                                        {"gave", "give"},
-                                                        {"made", "make"},
-                                                        {"did", "do"},
-                                                        {"had", "have"},
-                                                        {"saw", "see"},
-                                                        {"got", "get"},
-                                                        {"said", "say"},
-                                                        {"knew", "know"},
-                                                        {"thought", "think"},
-                                                        {"bought", "buy"},
-                                                        {"brought", "bring"},
-                                                        {"found", "find"},
-                                                        {"left", "leave"},
-                                                        {"felt", "feel"},
-                                                        {"kept", "keep"},
-                                                        {"told", "tell"},
-                                                        {"wrote", "write"},
-                                                        {"ran", "run"},
-                                                        {"ate", "eat"},
-                                                        {"began", "begin"},
-                                                        {"became", "become"},
-                                                        {"spoke", "speak"},
-                                                        {"lost", "lose"},
-                                                        {"met", "meet"},
-                                                        {"sent", "send"},
-                                                        {"spent", "spend"},
-                                                        {"taught", "teach"},
-                                                        {"understood", "understand"},
-                                                        {"won", "win"},
-                                                        {"chose", "choose"},
-                                                        {"drove", "drive"},
-                                                        {"forgot", "forget"},
-                                                        {"grew", "grow"},
-                                                        {"heard", "hear"},
-                                                        {"sold", "sell"},
-                                                        {"fell", "fall"}};
+  static const std::map<std::string, std::string> pasts{
+      {"went", "go"},
+      {"came", "come"},
+      {"took", "take"},
+      {"gave", "give"},
+      {"made", "make"},
+      {"did", "do"},
+      {"had", "have"},
+      {"saw", "see"},
+      {"got", "get"},
+      {"said", "say"},
+      {"knew", "know"},
+      {"thought", "think"},
+      {"bought", "buy"},
+      {"brought", "bring"},
+      {"found", "find"},
+      {"left", "leave"},
+      {"felt", "feel"},
+      {"kept", "keep"},
+      {"told", "tell"},
+      {"wrote", "write"},
+      {"ran", "run"},
+      {"ate", "eat"},
+      {"began", "begin"},
+      {"became", "become"},
+      {"spoke", "speak"},
+      {"lost", "lose"},
+      {"met", "meet"},
+      {"sent", "send"},
+      {"spent", "spend"},
+      {"taught", "teach"},
+      {"understood", "understand"},
+      {"won", "win"},
+      {"chose", "choose"},
+      {"drove", "drive"},
+      {"forgot", "forget"},
+      {"grew", "grow"},
+      {"heard", "hear"},
+      {"sold", "sell"},
+  };
   return pasts;
 }
 
@@ -124,6 +125,14 @@ bool isPredicateAdjective(const std::string& w) {
       "crucial",     "common",     "likely",  "unlikely",   "dangerous", "expensive",
       "cheap",       "right",      "wrong",   "better",     "worse",     "easier",
       "harder",      "impossible", "helpful", "beneficial", "hard",      "fun"};
+  return in(words, w);
+}
+
+bool isFunctionWord(const std::string& w) {
+  static const Words words{"on",   "in",   "at",   "of",  "to",   "for",  "with", "by",
+                           "from", "and",  "or",   "but", "the",  "a",    "an",   "it",
+                           "he",   "she",  "they", "we",  "you",  "i",    "is",   "are",
+                           "was",  "were", "if",   "as",  "that", "this", "into", "about"};
   return in(words, w);
 }
 

@@ -117,6 +117,8 @@ INSTANTIATE_TEST_SUITE_P(
                       SpellingCase{"We must protect the enviroment.", "enviroment", "environment"},
                       SpellingCase{"The plan was developped last year.", "developped", "developed"},
                       SpellingCase{"Many people speak russian here.", "russian", "Russian"},
+                      SpellingCase{"He is still yong.", "yong", "young"},
+                      SpellingCase{"It was an aswell idea.", "aswell", ""},
                       SpellingCase{"Imagine your salf at work.", "salf", ""},
                       SpellingCase{"It was a qwzxt idea.", "qwzxt", ""}));
 
