@@ -59,7 +59,7 @@ INSTANTIATE_TEST_SUITE_P(
 TEST(CommandTable, EveryCommandIsListedOnce) {
   std::set<std::string_view> names;
   for (const CommandSpec& spec : commandTable()) EXPECT_TRUE(names.insert(spec.name).second);
-  EXPECT_EQ(names.size(), 13u);
+  EXPECT_EQ(names.size(), 14u);
   EXPECT_EQ(findCommand("nope"), nullptr);
 }
 
