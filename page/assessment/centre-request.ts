@@ -1,6 +1,7 @@
 import type { CentreMethod, HostBridge } from '../foundation/bridge-types';
 import { hostBridge } from '../foundation/host-bridge';
 import { newUuid } from '../foundation/new-uuid';
+import { makeStringsWellFormed } from '../foundation/well-formed';
 import type { CentreError } from './centre-error';
 import { isPresent, isRawObject, textOf, type RawObject } from './raw-values';
 
@@ -93,7 +94,9 @@ export async function centreRequest(
       ...(options.body !== undefined && { body: options.body }),
       ...(idempotency !== undefined && { idempotency }),
     });
-    const body = (answer as { body?: unknown } | null)?.body ?? null;
+    // The answer was parsed for this call alone; what the centre wrote is stored and shown, so
+    // its strings are made well-formed here, once, for every reader.
+    const body = makeStringsWellFormed((answer as { body?: unknown } | null)?.body ?? null);
     const status = Number((answer as { status?: unknown } | null)?.status ?? 0);
     return classifyAnswer(status, body);
   } catch (reason) {

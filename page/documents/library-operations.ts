@@ -1,3 +1,4 @@
+import { wellFormedText } from '../foundation/well-formed';
 import { countDocumentWords } from './count-words';
 import { inRecordOrder, type Library, type LibraryDocument } from './document-record';
 import { addWords } from './activity';
@@ -31,6 +32,24 @@ function replaceDocuments(library: Library, documents: readonly LibraryDocument[
   return { documents, activity: library.activity };
 }
 
+/**
+ * The fields with their text made well-formed. Whatever a screen writes into a document enters
+ * the library here (text typed or pasted in the editor, a title, notes, a question), so no half
+ * of a character ever reaches the stored text, whatever the web view's editing left behind.
+ * Records and answers read from outside were made well-formed as they were read.
+ */
+function wellFormedFields<T extends object>(fields: T): T {
+  let repaired: Record<string, unknown> | undefined;
+  for (const [name, value] of Object.entries(fields)) {
+    if (typeof value !== 'string') continue;
+    const text = wellFormedText(value);
+    if (text === value) continue;
+    repaired ??= { ...fields } as Record<string, unknown>;
+    repaired[name] = text;
+  }
+  return (repaired as T | undefined) ?? fields;
+}
+
 /** The document with this id, or undefined. */
 export function getDocument(id: string): LibraryDocument | undefined {
   return libraryState.get().documents.find((document) => document.id === id);
@@ -42,8 +61,9 @@ export function getDocument(id: string): LibraryDocument | undefined {
  * counts words written. Edits by the writer touch the document; bookkeeping passes `touch`
  * false and leaves `updatedAt` alone.
  */
-export function updateDocument(id: string, changes: DocumentChanges, touch = true): void {
+export function updateDocument(id: string, given: DocumentChanges, touch = true): void {
   const now = Date.now();
+  const changes = wellFormedFields(given);
   libraryState.set((library) => {
     const index = library.documents.findIndex((document) => document.id === id);
     if (index === -1) return library;
@@ -64,8 +84,9 @@ export function updateDocument(id: string, changes: DocumentChanges, touch = tru
  * Makes a new document from the fields, with the task's standard word target and time unless
  * they are given, and puts it first. Making a document adds nothing to the activity.
  */
-export function createDocument(fields: NewDocumentFields): LibraryDocument {
+export function createDocument(given: NewDocumentFields): LibraryDocument {
   const now = Date.now();
+  const fields = wellFormedFields(given);
   const spec = taskSpec(fields.exam, fields.task);
   const record = inRecordOrder({
     notes: '',
@@ -153,7 +174,8 @@ export function deleteDocuments(ids: readonly string[]): UndoDelete {
  * Replaces the document with the same id, or puts it first. A linked document was just read
  * from its file, so the file is not written back until the document changes.
  */
-export function putDocument(record: LibraryDocument): void {
+export function putDocument(given: LibraryDocument): void {
+  const record = wellFormedFields(given);
   if (record.filePath !== undefined) rememberLinkedWrite(record.id, record.updatedAt);
   libraryState.set((library) => {
     const index = library.documents.findIndex((document) => document.id === record.id);

@@ -1,4 +1,5 @@
 import { isRawObject } from '../assessment/raw-values';
+import { makeStringsWellFormed } from '../foundation/well-formed';
 import type { Activity, Library, LibraryDocument } from './document-record';
 import { normalizeDocument } from './normalize-document';
 
@@ -35,12 +36,13 @@ function libraryOf(list: unknown, activity: Activity, now: number): LibraryReadi
  * Reads library text of any version: a bare list of documents (with no activity), or an
  * object with `documents` and `activity`. Text that does not parse, parses to neither a list
  * nor an object, or holds documents none of which can be read, is not a library and is
- * reported rather than read as an empty one.
+ * reported rather than read as an empty one. Every string is made well-formed, since another
+ * program may have written half of a character.
  */
 export function libraryFromText(text: string, now: number = Date.now()): LibraryReading {
   let parsed: unknown;
   try {
-    parsed = JSON.parse(text);
+    parsed = makeStringsWellFormed(JSON.parse(text));
   } catch (error) {
     return { ok: false, error };
   }

@@ -1,5 +1,6 @@
 import { isRawObject } from '../assessment/raw-values';
 import { sanitizeMarkup } from '../foundation/sanitize-markup';
+import { makeStringsWellFormed } from '../foundation/well-formed';
 import { inRecordOrder, type LibraryDocument } from './document-record';
 import { libraryState } from './library-stores';
 import { MANUSCRIPT_FORMAT } from './manuscript-text';
@@ -17,9 +18,10 @@ export function isFullPath(path: string): boolean {
   return path.includes('/') || path.includes('\\');
 }
 
+// A file may come from anywhere, with half of a character in any string.
 function parsed(text: string): unknown {
   try {
-    return JSON.parse(text);
+    return makeStringsWellFormed(JSON.parse(text));
   } catch {
     return undefined;
   }

@@ -162,11 +162,12 @@ export class EditorSession {
     // A count still waiting for its frame is taken now: a hidden page may never draw that frame.
     if (this.recountFrame !== null) this.recount();
     this.dirty = false;
-    this.knownContent = this.surface.innerHTML;
     updateDocument(this.docId, {
-      content: this.knownContent,
+      content: this.surface.innerHTML,
       words: editorCounts.get().words,
     });
+    // The library keeps the text well-formed, which may differ from the surface's markup.
+    this.knownContent = getDocument(this.docId)?.content ?? null;
   }
 
   /** The page is being hidden: write the text, then the library, whatever becomes of the page. */
