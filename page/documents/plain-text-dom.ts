@@ -14,14 +14,22 @@ function isLineBreak(node: Node): boolean {
 
 /**
  * The plain text of markup read through the browser's own HTML parser. It is exact for any
- * markup whatsoever and is the reference the fast reader is held to; it walks without
- * recursion, so deeply nested markup cannot exhaust the stack.
+ * markup whatsoever and is the reference the fast reader is held to.
  */
 export function plainTextFromDom(markup: string): string {
   const parsed = new DOMParser().parseFromString(`<body>${markup}</body>`, 'text/html');
-  const root = parsed.body;
+  return plainTextOfTree(parsed.body);
+}
+
+/**
+ * The plain text of the nodes inside `root`, by the same rules as markup's: a live element of
+ * the page, such as one paragraph of the editor, reads as its markup would. `root` itself adds
+ * no separator; `insideBlock` tells whether it is a block or lies inside one. The walk goes
+ * without recursion, so deeply nested markup cannot exhaust the stack.
+ */
+export function plainTextOfTree(root: Node, insideBlock = false): string {
   const builder = new PlainTextBuilder();
-  let blockDepth = 0;
+  let blockDepth = insideBlock ? 1 : 0;
   let node: Node | null = root.firstChild;
   while (node) {
     if (node.nodeType === Node.TEXT_NODE) builder.text((node as Text).data, blockDepth > 0);

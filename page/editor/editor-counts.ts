@@ -1,4 +1,4 @@
-import { countWords } from '../documents/count-words';
+import { countDocumentWords, countWords } from '../documents/count-words';
 import { createStore } from '../foundation/store';
 import { blockText, isBlank, listBlocks } from './surface-blocks';
 
@@ -50,36 +50,44 @@ function isWhitespace(code: number): boolean {
   );
 }
 
-function visibleCharacters(text: string): number {
+// The characters of every text node, without joining them into one string first, which in the
+// web view's engine costs more than the count itself.
+function visibleCharacters(surface: Element): number {
+  const walker = document.createTreeWalker(surface, NodeFilter.SHOW_TEXT);
   let count = 0;
-  for (let index = 0; index < text.length; index += 1) {
-    if (!isWhitespace(text.charCodeAt(index))) count += 1;
+  for (let node = walker.nextNode(); node; node = walker.nextNode()) {
+    const text = (node as Text).data;
+    for (let index = 0; index < text.length; index += 1) {
+      if (!isWhitespace(text.charCodeAt(index))) count += 1;
+    }
   }
   return count;
 }
 
-function figuresOf(block: Element): { figures: BlockFigures; characters: number } {
+function figuresOf(block: Element): BlockFigures {
   const text = blockText(block);
   const empty = isBlank(text);
   const label = block.getAttribute('data-label') || (LABEL_WORDS.exec(text)?.[1] ?? '');
   const words = empty ? 0 : countWords(text);
-  const figures = { label, words, hinted: block.hasAttribute('data-hint'), empty };
-  return { figures, characters: empty ? 0 : visibleCharacters(text) };
+  return { label, words, hinted: block.hasAttribute('data-hint'), empty };
 }
 
-/** The figures of a surface, with `active` the position of the given block among its blocks. */
+/**
+ * The figures of a surface, with `active` the position of the given block among its blocks.
+ * The words are those the library stores for the surface's markup, counted by the same rule
+ * from the same markup, so the live count never differs from the stored one; a quotation's
+ * paragraphs and a list item's own paragraph are blocks of the outline, but their words count
+ * once. The characters are those of the whole text for the same reason.
+ */
 export function countSurface(surface: Element, activeBlock: Element | null): EditorCounts {
   const blocks = listBlocks(surface);
-  let words = 0;
-  let characters = 0;
-  const figures = blocks.map((block) => {
-    const counted = figuresOf(block);
-    words += counted.figures.words;
-    characters += counted.characters;
-    return counted.figures;
-  });
   const active = activeBlock ? Math.max(0, blocks.indexOf(activeBlock)) : 0;
-  return { words, characters, blocks: figures, active };
+  return {
+    words: countDocumentWords(surface.innerHTML),
+    characters: visibleCharacters(surface),
+    blocks: blocks.map(figuresOf),
+    active,
+  };
 }
 
 /** The number of blocks with text, which the outline and the status bar call paragraphs. */

@@ -1,4 +1,5 @@
 import { afterEach, beforeAll, beforeEach, describe, expect, it, vi } from 'vitest';
+import { countDocumentWords } from '../documents/count-words';
 import type { LibraryDocument } from '../documents/document-record';
 import { getDocument, updateDocument } from '../documents/library-operations';
 import { libraryState } from '../documents/library-stores';
@@ -84,6 +85,50 @@ describe('opening a document', () => {
       ],
       active: 0,
     });
+  });
+});
+
+describe('the live count', () => {
+  // Each markup with the words its stored text has; the live count, the stored count and the
+  // activity must all agree with it, after a keystroke as on opening.
+  it.each([
+    ['a line break inside a paragraph', '<p>para<br>Third</p>', 2],
+    ['pasted single line feeds', '<p>One<br>two<br>three</p><p>four</p>', 4],
+    ['a quotation of two paragraphs', '<blockquote><p>a b</p><p>c</p></blockquote>', 3],
+    ['a nested list', '<ul><li>one<ul><li>two three</li></ul></li><li>four</li></ul>', 4],
+    ['a list item holding paragraphs', '<ol><li><p>one</p><p>two</p></li></ol>', 2],
+    ['text outside every block', 'lone words<p>inside</p>tail', 4],
+    ['markup between blocks', '<p>a</p>\n<p>b</p> <div>c</div>', 3],
+    ['a word split by inline markup', '<p>wo<b>rd</b> <i>x</i>y</p>', 2],
+    ['a heading and a quotation', '<h2>Title</h2><blockquote>said it</blockquote>', 3],
+    ['no-break spaces', '<p>one&nbsp;two\u00a0three</p>', 3],
+  ])('counts %s as stored', (_case, content, words) => {
+    open({ content, words: 0 });
+    expect(editorCounts.get().words).toBe(words);
+    const text = document.createTreeWalker(surface, NodeFilter.SHOW_TEXT).nextNode() as Text;
+    type(text, ' more');
+    vi.advanceTimersByTime(FLUSH_DELAY_MS);
+    expect(editorCounts.get().words).toBe(words + 1);
+    expect(stored().words).toBe(countDocumentWords(stored().content));
+    expect(stored().words).toBe(words + 1);
+    expect(Object.values(libraryState.get().activity)).toEqual([words + 1]);
+  });
+
+  it('counts pasted lines as the stored text does', () => {
+    open({ content: '<p>Start</p>', words: 1 });
+    caretIn(surface.querySelector('p')!.firstChild!, 5);
+    session.paste(' one\ntwo');
+    session.paste('\n\nthree\nfour\n\nfive');
+    vi.advanceTimersByTime(FLUSH_DELAY_MS);
+    expect(editorCounts.get().words).toBe(6);
+    expect(stored().words).toBe(6);
+    expect(countDocumentWords(stored().content)).toBe(6);
+  });
+
+  it('counts characters of the whole text once, in a quotation’s paragraphs too', () => {
+    open({ content: '<blockquote><p>ab c</p><p>d</p></blockquote>x<p>y<br>z</p>' });
+    expect(editorCounts.get().characters).toBe(7);
+    expect(editorCounts.get().blocks.map((block) => block.words)).toEqual([3, 2, 1, 2]);
   });
 });
 

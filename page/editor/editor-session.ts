@@ -154,18 +154,16 @@ export class EditorSession {
     this.flushTimer = setTimeout(() => this.flush(), FLUSH_DELAY_MS);
   }
 
-  /** Writes the text and its word count into the library, if it changed since the last time. */
+  /**
+   * Writes the text into the library, if it changed since the last time; the library counts its
+   * words by the rule the live count follows.
+   */
   flush(): void {
     clearTimeout(this.flushTimer);
     this.flushTimer = undefined;
     if (!this.dirty || !this.surface) return;
-    // A count still waiting for its frame is taken now: a hidden page may never draw that frame.
-    if (this.recountFrame !== null) this.recount();
     this.dirty = false;
-    updateDocument(this.docId, {
-      content: this.surface.innerHTML,
-      words: editorCounts.get().words,
-    });
+    updateDocument(this.docId, { content: this.surface.innerHTML });
     // The library keeps the text well-formed, which may differ from the surface's markup.
     this.knownContent = getDocument(this.docId)?.content ?? null;
   }

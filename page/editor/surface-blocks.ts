@@ -1,3 +1,5 @@
+import { plainTextOfTree } from '../documents/plain-text-dom';
+
 /** The elements the counts, the outline and the active-paragraph mark work on. */
 export const BLOCK_SELECTOR = 'p, h2, h3, blockquote, li';
 
@@ -26,10 +28,12 @@ export function blockOf(node: Node | null, surface: Element): Element | null {
   return isPartOfListItem(block, surface) ? block.parentElement!.closest('li') : block;
 }
 
-/** A block's text as the counts read it: no-break spaces are spaces. */
+/**
+ * A block's text as the counts read it: its plain text, in which a line break or a paragraph
+ * inside it separates words as they do in the stored text, and no-break spaces are spaces.
+ */
 export function blockText(block: Element): string {
-  const text = block.textContent ?? '';
-  return text.includes('\u00a0') ? text.replaceAll('\u00a0', ' ') : text;
+  return plainTextOfTree(block, true);
 }
 
 /** Whether a piece of text has nothing but whitespace. */
