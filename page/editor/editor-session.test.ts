@@ -10,6 +10,7 @@ import { toasts } from '../ui/toast-store';
 import { editorCounts } from './editor-counts';
 import { EditorSession, FLUSH_DELAY_MS } from './editor-session';
 import { pauseTimer } from './timer';
+import { timerClock } from './timer-clock';
 import { timerState } from './timer-state';
 
 let surface: HTMLElement;
@@ -245,6 +246,29 @@ describe('the word target', () => {
 });
 
 describe('the writing timer', () => {
+  it('stores the running clock’s time with the text whenever the text is written', () => {
+    vi.spyOn(timerClock, 'now').mockImplementation(() => Date.now());
+    open({ content: '<p>One</p>', timerMinutes: 20, timeSpent: 0 });
+    type(surface.querySelector('p')!.firstChild as Text, ' two');
+    expect(timerState.get().running).toBe(true);
+    // The pause after the keystroke writes the text with the time so far, in one change.
+    const writes = vi.fn();
+    const stop = libraryState.subscribe(writes);
+    vi.advanceTimersByTime(FLUSH_DELAY_MS);
+    expect(writes).toHaveBeenCalledTimes(1);
+    stop();
+    const { updatedAt } = stored();
+    vi.advanceTimersByTime(12_000 - FLUSH_DELAY_MS);
+    // As the window's close request, or the page being hidden, asks of the editor; the time
+    // alone is no edit.
+    session.flush();
+    expect(stored()).toMatchObject({ content: '<p>One two</p>', timeSpent: 12, updatedAt });
+    expect(timerState.get().running).toBe(true);
+    vi.advanceTimersByTime(2_300);
+    session.flushAndSave();
+    expect(stored().timeSpent).toBe(14);
+  });
+
   it.each([
     ['starts with the first key of a timed document with no time spent', 40, 0, true],
     ['stays stopped once time was spent', 40, 30, false],

@@ -12,7 +12,7 @@ import {
   removeDuplicatedGuidance,
 } from './structure-marks';
 import { blockOf, listBlocks } from './surface-blocks';
-import { attachTimer, detachTimer, startTimer } from './timer';
+import { attachTimer, detachTimer, startTimer, takeTimeSpent } from './timer';
 import { showTimerAlert } from './timer-alerts';
 import { timerState } from './timer-state';
 
@@ -155,17 +155,28 @@ export class EditorSession {
   }
 
   /**
-   * Writes the text into the library, if it changed since the last time; the library counts its
-   * words by the rule the live count follows.
+   * Writes the text into the library if it changed since the last time, and the writing clock's
+   * time with it in the same change; the library counts the text's words by the rule the live
+   * count follows.
    */
   flush(): void {
     clearTimeout(this.flushTimer);
     this.flushTimer = undefined;
-    if (!this.dirty || !this.surface) return;
-    this.dirty = false;
-    updateDocument(this.docId, { content: this.surface.innerHTML });
-    // The library keeps the text well-formed, which may differ from the surface's markup.
-    this.knownContent = getDocument(this.docId)?.content ?? null;
+    if (!this.surface) return;
+    const time = this.clockChanges();
+    if (this.dirty) {
+      this.dirty = false;
+      updateDocument(this.docId, { content: this.surface.innerHTML, ...time });
+      // The library keeps the text well-formed, which may differ from the surface's markup.
+      this.knownContent = getDocument(this.docId)?.content ?? null;
+    } else if (time.timeSpent !== undefined) updateDocument(this.docId, time, false);
+  }
+
+  // The clock's time, when the document does not hold it yet.
+  private clockChanges(): { timeSpent?: number } {
+    const timeSpent = takeTimeSpent(this.docId);
+    if (timeSpent === null || timeSpent === getDocument(this.docId)?.timeSpent) return {};
+    return { timeSpent };
   }
 
   /** The page is being hidden: write the text, then the library, whatever becomes of the page. */

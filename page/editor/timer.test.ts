@@ -12,6 +12,7 @@ import {
   pauseTimer,
   resetTimer,
   startTimer,
+  takeTimeSpent,
   type TimerAlert,
 } from './timer';
 import { showTimerAlert, TIMER_ALERT_MS } from './timer-alerts';
@@ -138,6 +139,30 @@ describe('storing the time', () => {
     startTimer();
     pass(3);
     expect(timerState.get()).toMatchObject({ spent: 3, running: false });
+  });
+});
+
+describe('taking the time to store with other changes', () => {
+  it('answers the seconds up to this moment and leaves the clock running', () => {
+    openDocument(20);
+    startTimer();
+    pass(12);
+    monotonicMs += 400;
+    expect(takeTimeSpent('doc-1')).toBe(12);
+    expect(timerState.get()).toMatchObject({ spent: 12.4, running: true });
+    // They count as stored: the next store comes fifteen seconds later.
+    pass(14);
+    expect(getDocument('doc-1')!.timeSpent).toBe(0);
+    pass(1);
+    expect(getDocument('doc-1')!.timeSpent).toBe(27);
+  });
+
+  it('answers nothing for another document, or once detached', () => {
+    openDocument(20, 30);
+    expect(takeTimeSpent('doc-2')).toBeNull();
+    expect(takeTimeSpent('doc-1')).toBe(30);
+    detachTimer();
+    expect(takeTimeSpent('doc-1')).toBeNull();
   });
 });
 

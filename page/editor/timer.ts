@@ -32,8 +32,10 @@ function stopInterval(): void {
 function storeTime(): void {
   unstoredSeconds = 0;
   const { docId, spent } = timerState.get();
-  if (!attached || docId === null || !getDocument(docId)) return;
-  updateDocument(docId, { timeSpent: Math.round(spent) }, false);
+  const document = attached && docId !== null ? getDocument(docId) : undefined;
+  const timeSpent = Math.round(spent);
+  if (!document || document.timeSpent === timeSpent) return;
+  updateDocument(document.id, { timeSpent }, false);
 }
 
 // The alerts that become due at `spent`, each given once.
@@ -112,6 +114,20 @@ export function pauseTimer(): void {
   stopInterval();
   patch({ running: false });
   storeTime();
+}
+
+/**
+ * Brings the running clock up to this moment and answers the whole seconds spent, for the
+ * caller to write into the document `docId` together with its own changes; from then on they
+ * count as stored. Null when the timer is not attached to that document. The editor writes
+ * them with its text, so a window closed or hidden while the clock runs keeps every second,
+ * not only those stored every fifteen.
+ */
+export function takeTimeSpent(docId: string): number | null {
+  if (!attached || timerState.get().docId !== docId) return null;
+  if (timerState.get().running) tick();
+  unstoredSeconds = 0;
+  return Math.round(timerState.get().spent);
 }
 
 /**
