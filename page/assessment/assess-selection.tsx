@@ -1,5 +1,5 @@
 import type { LibraryDocument } from '../documents/document-record';
-import { countWords } from '../documents/count-words';
+import { countDocumentWords } from '../documents/count-words';
 import { getDocument } from '../documents/library-operations';
 import { plainText } from '../documents/plain-text';
 import { taskSpec } from '../documents/tasks';
@@ -77,8 +77,7 @@ function start(docId: string, choices: AssessChoices): void {
 export function SelectionView({ document, job, choices, onChoices, onClose }: SelectionProps) {
   const i18n = useI18n();
   const { m } = i18n;
-  const text = plainText(document.content);
-  const count = countWords(text);
+  const count = countDocumentWords(document.content);
   const { minWords } = taskSpec(choices.exam, choices.task);
   const sendable = canSend(count, minWords);
   const failed = job?.phase === 'failed';
