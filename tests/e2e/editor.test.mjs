@@ -1,14 +1,23 @@
 // The editor in the real window, typed into as a person would: the empty page and the blank
 // structure, planned paragraphs with their hints and labels, pasting, the clock, the word
-// target, a refused save, a correction applied and undone, and no keystroke lost on close.
+// target, a refused save, a correction applied and undone, no keystroke and no second of the
+// clock lost on close, and a library holding half of a character saved all the same.
 import assert from 'node:assert/strict';
-import { mkdirSync, rmSync, writeFileSync } from 'node:fs';
+import { mkdirSync, readFileSync, rmSync, writeFileSync } from 'node:fs';
 import { join } from 'node:path';
 import { after, before, describe, it } from 'node:test';
 import { launchApp, scratchDir } from './harness/app.mjs';
 import { execFileSync } from 'node:child_process';
 import { screenshot, visibleWindows } from './harness/screen.mjs';
-import { LIBRARY, inEnglish, readLibrary, run, shellReady, sleep } from './harness/page.mjs';
+import {
+  LIBRARY,
+  inEnglish,
+  libraryWhen,
+  readLibrary,
+  run,
+  shellReady,
+  sleep,
+} from './harness/page.mjs';
 
 const SETTLE_MS = 1200;
 const KEY = {
@@ -598,7 +607,10 @@ describe('writing in the editor', () => {
 
     // A narrow window keeps the dot of the save status and drops the chip.
     const rect = await session.call('GET', '/window/rect');
-    await session.call('POST', '/window/rect', { width: 1040, height: rect.height });
+    await session.call('POST', '/window/rect', {
+      width: 1040,
+      height: rect.height,
+    });
     await session.waitFor(`return window.innerWidth <= 1080`);
     assert.deepEqual(
       await run(
@@ -610,7 +622,10 @@ describe('writing in the editor', () => {
     // The window's picture follows a resize a moment later than the page does.
     await sleep(3 * SETTLE_MS);
     screenshot('editor-narrow');
-    await session.call('POST', '/window/rect', { width: rect.width, height: rect.height });
+    await session.call('POST', '/window/rect', {
+      width: rect.width,
+      height: rect.height,
+    });
     await leaveEditor(session);
   });
 
@@ -719,4 +734,192 @@ describe('closing the window right after typing', () => {
       assert.deepEqual(lost, []);
     });
   }
+});
+
+describe('the writing clock when the window goes', () => {
+  // The clock starts with the first key typed into a timed draft that has no time spent; the
+  // window goes this long afterwards.
+  const CLOCK_MS = 12000;
+  const LIMIT_MINUTES = 20;
+
+  // Opens the timed draft, types into it and answers when the clock started, on the page's clock.
+  async function startClock(session) {
+    await shellReady(session);
+    await openDraft(session, 'timed');
+    await run(
+      session,
+      `const text = document.querySelector('.editor-surface > p').firstChild;
+      document.querySelector('.editor-surface').focus();
+      getSelection().collapse(text, text.length);
+      document.addEventListener('input', () => (window.__clockStartedAt ??= Date.now()));
+      return null`,
+    );
+    await typeText(session, ' x');
+    await session.waitFor(
+      `return document.querySelector('.timer-pill').classList.contains('is-running')`,
+    );
+    return run(session, `return __clockStartedAt`);
+  }
+
+  function timedLibrary(dataDir) {
+    writeFileSync(
+      join(dataDir, LIBRARY),
+      libraryText([
+        draft('timed', { content: '<p>Start</p>', words: 1, timerMinutes: LIMIT_MINUTES }),
+      ]),
+    );
+  }
+
+  const storedTime = (dataDir) =>
+    readLibrary(dataDir)?.documents?.find((document) => document.id === 'timed')?.timeSpent;
+
+  // The seconds stored are those up to the moment the page heard that the window is going (a
+  // loaded machine may deliver the desktop's request late, but every second until then counts),
+  // give or take the rounding to whole seconds.
+  function assertTimeOfClose(t, spent, heardMs) {
+    t.diagnostic(`stored ${spent} s; heard ${heardMs} ms after the clock started`);
+    assert.ok(
+      Math.abs(spent - heardMs / 1000) <= 0.55,
+      `stored ${spent} s; the page heard the window go ${heardMs} ms after the clock started`,
+    );
+  }
+
+  // Answers, once the window is asked to close, when the page heard it, on the page's clock. The
+  // editor has written its text and the clock's time by then, in the listener before this one.
+  async function closeHeard(session) {
+    // A loaded machine may take long to deliver the desktop's key; the script waits for it.
+    await session.call('POST', '/timeouts', { script: 120000 });
+    const { value } = await session.executeAsync(
+      `return await new Promise((resolve) =>
+        window.addEventListener('inkharbor:close-requested', () => resolve(Date.now()), { once: true }))`,
+    );
+    return value;
+  }
+
+  // Each way of closing at the moment `at` (the page's clock and this machine's are one): what
+  // the page is told beforehand, and what is done from outside at that moment. The page listens
+  // for the request in between.
+  const closes = [
+    {
+      how: 'the title bar’s ✕',
+      prepare: (session, at) =>
+        run(
+          session,
+          `setTimeout(() => document.querySelector('.window-control.close').click(), ${at} - Date.now()); return null`,
+        ),
+      act: async () => {},
+    },
+    {
+      how: 'the desktop’s Alt+F4',
+      prepare: async () => {},
+      act: async (at) => {
+        await sleep(at - Date.now());
+        pressOnWindow('alt+F4');
+      },
+    },
+  ];
+
+  for (const { how, prepare, act } of closes) {
+    it(`keeps the time of a running clock closed with ${how} 12 s after it started`, async (t) => {
+      const dataDir = scratchDir();
+      timedLibrary(dataDir);
+      let app = await launchApp({ dataDir });
+      try {
+        const startedAt = await startClock(app.session);
+        await prepare(app.session, startedAt + CLOCK_MS);
+        const heard = closeHeard(app.session);
+        await act(startedAt + CLOCK_MS);
+        const heardAt = await heard;
+        const deadline = Date.now() + 15000;
+        while (visibleWindows().length > 0 && Date.now() < deadline) await sleep(20);
+        await app.close();
+        app = null;
+        const spent = storedTime(dataDir);
+        assertTimeOfClose(t, spent, heardAt - startedAt);
+
+        app = await launchApp({ dataDir });
+        await inEnglish(app.session);
+        await openDraft(app.session, 'timed');
+        const left = LIMIT_MINUTES * 60 - spent;
+        const shown = `${String(Math.floor(left / 60)).padStart(2, '0')}:${String(left % 60).padStart(2, '0')}`;
+        assert.equal(
+          await run(app.session, `return document.querySelector('.timer-pill-text').textContent`),
+          shown,
+        );
+      } finally {
+        await app?.close();
+        rmSync(dataDir, { recursive: true, force: true });
+      }
+    });
+  }
+
+  it('keeps the time of a running clock when the window is hidden 12 s after it started', async (t) => {
+    const dataDir = scratchDir();
+    timedLibrary(dataDir);
+    const app = await launchApp({ dataDir });
+    try {
+      const { session } = app;
+      const startedAt = await startClock(session);
+      await run(
+        session,
+        `document.addEventListener('visibilitychange', () => (window.__hiddenAt ??= Date.now()));
+        setTimeout(() => __inkharborHost.windowOp('minimize'), ${startedAt + CLOCK_MS} - Date.now());
+        return null`,
+      );
+      await session.waitFor('return window.__hiddenAt', { timeout: CLOCK_MS + 15000 });
+      const hiddenAt = await run(session, 'return __hiddenAt');
+      await libraryWhen(dataDir, () => storedTime(dataDir) > 0);
+      assertTimeOfClose(t, storedTime(dataDir), hiddenAt - startedAt);
+    } finally {
+      await app.close();
+      rmSync(dataDir, { recursive: true, force: true });
+    }
+  });
+});
+
+describe('a library holding half of a character', () => {
+  it('saves what is typed in another draft, with the half replaced', async () => {
+    const dataDir = scratchDir();
+    // JSON.stringify writes the lone half as the escape \ud83d, as any program may.
+    writeFileSync(
+      join(dataDir, LIBRARY),
+      libraryText([
+        draft('cut', {
+          title: 'Cut \ud83d',
+          content: '<p>Half \ude00 here</p>',
+          words: 2,
+        }),
+        draft('other', { content: '<p>Start</p>', words: 1, timerMinutes: 0 }),
+      ]),
+    );
+    const before = readFileSync(join(dataDir, LIBRARY), 'utf8');
+    assert.match(before, /\\ud83d/);
+    const app = await launchApp({ dataDir });
+    try {
+      const { session } = app;
+      await inEnglish(session);
+      await openDraft(session, 'other');
+      await run(
+        session,
+        `const text = document.querySelector('.editor-surface > p').firstChild;
+        document.querySelector('.editor-surface').focus();
+        getSelection().collapse(text, text.length);
+        return null`,
+      );
+      await typeText(session, ' typed');
+      const saved = await libraryWhen(dataDir, (library) =>
+        library.documents.some((document) => document.content.includes('typed')),
+      );
+      await session.waitFor(
+        `const status = document.querySelector('.save-status');
+        return status.classList.contains('is-saved') && status.textContent === 'Saved'`,
+      );
+      const cut = saved.documents.find((document) => document.id === 'cut');
+      assert.deepEqual([cut.title, cut.content], ['Cut \ufffd', '<p>Half \ufffd here</p>']);
+      assert.doesNotMatch(readFileSync(join(dataDir, LIBRARY), 'utf8'), /\\u[dD][89a-fA-F]/);
+    } finally {
+      await app.close();
+      rmSync(dataDir, { recursive: true, force: true });
+    }
+  });
 });
