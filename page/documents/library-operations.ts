@@ -1,4 +1,4 @@
-import { wellFormedText } from '../foundation/well-formed';
+import { wellFormedCopy } from '../foundation/well-formed';
 import { countDocumentWords } from './count-words';
 import { inRecordOrder, type Library, type LibraryDocument } from './document-record';
 import { addWords } from './activity';
@@ -32,23 +32,10 @@ function replaceDocuments(library: Library, documents: readonly LibraryDocument[
   return { documents, activity: library.activity };
 }
 
-/**
- * The fields with their text made well-formed. Whatever a screen writes into a document enters
- * the library here (text typed or pasted in the editor, a title, notes, a question), so no half
- * of a character ever reaches the stored text, whatever the web view's editing left behind.
- * Records and answers read from outside were made well-formed as they were read.
- */
-function wellFormedFields<T extends object>(fields: T): T {
-  let repaired: Record<string, unknown> | undefined;
-  for (const [name, value] of Object.entries(fields)) {
-    if (typeof value !== 'string') continue;
-    const text = wellFormedText(value);
-    if (text === value) continue;
-    repaired ??= { ...fields } as Record<string, unknown>;
-    repaired[name] = text;
-  }
-  return (repaired as T | undefined) ?? fields;
-}
+// Every string a screen writes into a document (text typed or pasted in the editor, a title,
+// notes, a question, a paper's name) enters the library well-formed through the operations
+// below, so no half of a character reaches the stored text, whatever the web view's editing
+// left behind. Records and answers read from outside were made well-formed as they were read.
 
 /** The document with this id, or undefined. */
 export function getDocument(id: string): LibraryDocument | undefined {
@@ -63,7 +50,7 @@ export function getDocument(id: string): LibraryDocument | undefined {
  */
 export function updateDocument(id: string, given: DocumentChanges, touch = true): void {
   const now = Date.now();
-  const changes = wellFormedFields(given);
+  const changes = wellFormedCopy(given);
   libraryState.set((library) => {
     const index = library.documents.findIndex((document) => document.id === id);
     if (index === -1) return library;
@@ -86,7 +73,7 @@ export function updateDocument(id: string, given: DocumentChanges, touch = true)
  */
 export function createDocument(given: NewDocumentFields): LibraryDocument {
   const now = Date.now();
-  const fields = wellFormedFields(given);
+  const fields = wellFormedCopy(given);
   const spec = taskSpec(fields.exam, fields.task);
   const record = inRecordOrder({
     notes: '',
@@ -175,7 +162,7 @@ export function deleteDocuments(ids: readonly string[]): UndoDelete {
  * from its file, so the file is not written back until the document changes.
  */
 export function putDocument(given: LibraryDocument): void {
-  const record = wellFormedFields(given);
+  const record = wellFormedCopy(given);
   if (record.filePath !== undefined) rememberLinkedWrite(record.id, record.updatedAt);
   libraryState.set((library) => {
     const index = library.documents.findIndex((document) => document.id === record.id);

@@ -11,6 +11,7 @@ import { createDocument, getDocument, updateDocument } from './library-operation
 import { libraryState } from './library-stores';
 import { emptyLibrary, libraryFromText, libraryToText } from './library-text';
 import { manuscriptText } from './manuscript-text';
+import { createPaper } from './paper-operations';
 import { readManuscript } from './read-manuscript';
 import { testDocument } from './test-documents';
 import { textExport } from './text-export';
@@ -98,6 +99,22 @@ describe('text a screen writes into a document', () => {
       `New ${R}`,
       R,
       `<p>${R}</p>`,
+    ]);
+    expectWellFormedEverywhere(libraryState.get());
+  });
+
+  it('has a paper’s name repaired on every task', () => {
+    const task = { exam: 'ielts_academic', prompt: '', content: '' } as const;
+    const tasks = createPaper(
+      { exam: 'ielts_academic', title: `Mock ${HALF}`, minutes: 60, conditions: false },
+      [
+        { ...task, task: 'task1', title: `Mock ${HALF} · 1` },
+        { ...task, task: 'task2', title: `Mock ${HALF} · 2` },
+      ],
+    );
+    expect(tasks.map((document) => [document.title, document.paper?.title])).toEqual([
+      [`Mock ${R} · 1`, `Mock ${R}`],
+      [`Mock ${R} · 2`, `Mock ${R}`],
     ]);
     expectWellFormedEverywhere(libraryState.get());
   });

@@ -1,5 +1,5 @@
 import { describe, expect, it } from 'vitest';
-import { makeStringsWellFormed, wellFormedText } from './well-formed';
+import { makeStringsWellFormed, wellFormedCopy, wellFormedText } from './well-formed';
 
 const FACE = '\ud83d\ude00';
 const HIGH = '\ud83d';
@@ -62,5 +62,18 @@ describe('makeStringsWellFormed', () => {
 
   it('answers a string on its own repaired', () => {
     expect(makeStringsWellFormed(`x${HIGH}`)).toBe(`x${R}`);
+  });
+});
+
+describe('wellFormedCopy', () => {
+  it('answers the value itself when it has nothing to repair', () => {
+    const value = { title: `Essay ${FACE}`, list: [1, null, true, { x: 'y' }] };
+    expect(wellFormedCopy(value)).toBe(value);
+  });
+
+  it('answers a repaired copy, leaving the value as it was', () => {
+    const value = { paper: { title: `Paper ${HIGH}`, tasks: ['a'] }, [LOW]: 1 };
+    expect(wellFormedCopy(value)).toEqual({ paper: { title: `Paper ${R}`, tasks: ['a'] }, [R]: 1 });
+    expect(value.paper.title).toBe(`Paper ${HIGH}`);
   });
 });

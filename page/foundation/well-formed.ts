@@ -9,11 +9,17 @@
 export const REPLACEMENT_CHARACTER = '\ufffd';
 
 const SURROGATE = /[\ud800-\udfff]/;
-const LONE_SURROGATE = /[\ud800-\udbff](?![\udc00-\udfff])|(?<![\ud800-\udbff])[\udc00-\udfff]/g;
+const LONE = String.raw`[\ud800-\udbff](?![\udc00-\udfff])|(?<![\ud800-\udbff])[\udc00-\udfff]`;
+const LONE_SURROGATE = new RegExp(LONE);
+const EVERY_LONE_SURROGATE = new RegExp(LONE, 'g');
+
+function isWellFormedText(text: string): boolean {
+  return !SURROGATE.test(text) || !LONE_SURROGATE.test(text);
+}
 
 /** The text with every lone surrogate replaced by U+FFFD; the same text when it has none. */
 export function wellFormedText(text: string): string {
-  return SURROGATE.test(text) ? text.replace(LONE_SURROGATE, REPLACEMENT_CHARACTER) : text;
+  return isWellFormedText(text) ? text : text.replace(EVERY_LONE_SURROGATE, REPLACEMENT_CHARACTER);
 }
 
 type Container = unknown[] | Record<string, unknown>;
@@ -48,10 +54,36 @@ export function makeStringsWellFormed<T>(value: T): T {
     for (const slot of Object.keys(slots)) {
       const member = slots[slot];
       if (isContainer(member)) pending.push(member);
-      else if (typeof member === 'string' && SURROGATE.test(member)) {
+      else if (typeof member === 'string' && !isWellFormedText(member)) {
         slots[slot] = wellFormedText(member);
       }
     }
   }
   return value;
+}
+
+// Whether any string of a value, member names included, holds a lone surrogate.
+function holdsLoneSurrogate(value: unknown): boolean {
+  const pending: unknown[] = [value];
+  while (pending.length > 0) {
+    const item = pending.pop();
+    if (typeof item === 'string') {
+      if (!isWellFormedText(item)) return true;
+    } else if (isContainer(item)) {
+      const isList = Array.isArray(item);
+      for (const [name, member] of Object.entries(item)) {
+        if (!isList && !isWellFormedText(name)) return true;
+        pending.push(member);
+      }
+    }
+  }
+  return false;
+}
+
+/**
+ * A value with every string well-formed, member names included: the value itself when it has
+ * nothing to repair, else a repaired copy, so a value others hold is never changed.
+ */
+export function wellFormedCopy<T>(value: T): T {
+  return holdsLoneSurrogate(value) ? makeStringsWellFormed(structuredClone(value)) : value;
 }
