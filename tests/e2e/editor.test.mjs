@@ -3,7 +3,7 @@
 // target, a refused save, a correction applied and undone, no keystroke and no second of the
 // clock lost on close, and a library holding half of a character saved all the same.
 import assert from 'node:assert/strict';
-import { mkdirSync, readFileSync, rmSync, writeFileSync } from 'node:fs';
+import { mkdirSync, readFileSync, readdirSync, rmSync, writeFileSync } from 'node:fs';
 import { join } from 'node:path';
 import { after, before, describe, it } from 'node:test';
 import { launchApp, scratchDir } from './harness/app.mjs';
@@ -28,6 +28,21 @@ const KEY = {
   end: '\uE010',
   home: '\uE011',
 };
+
+// The process id of the window's host, found by the data folder it was started with.
+function hostPid(dataDir) {
+  for (const entry of readdirSync('/proc')) {
+    if (!/^\d+$/.test(entry)) continue;
+    try {
+      if (readFileSync(`/proc/${entry}/comm`, 'utf8').trim() !== 'inkharbor-write') continue;
+      const environment = readFileSync(`/proc/${entry}/environ`, 'utf8').split('\0');
+      if (environment.includes(`INKHARBOR_WRITER_DIR=${dataDir}`)) return entry;
+    } catch {
+      // The process ended while it was being read.
+    }
+  }
+  throw new Error(`no host runs with the data folder ${dataDir}`);
+}
 
 // Presses keys on the window through the X server, as a keyboard would: the web view's own key
 // bindings, such as Ctrl+Z for undo, answer only real key events.
@@ -632,9 +647,10 @@ describe('writing in the editor', () => {
   it('says so when the host refuses Ctrl+S, keeping the text and showing “Not saved”', async () => {
     const { session } = app;
     await openDraft(session, 'empty');
-    // A directory where the library file belongs: the host's replacement of the file fails.
-    rmSync(join(dataDir, LIBRARY), { force: true });
-    mkdirSync(join(dataDir, LIBRARY, 'blocked'), { recursive: true });
+    // A folder where the host writes the library's next text before it replaces the file: the
+    // save fails. (A folder in the library's own place would be kept aside and replaced.)
+    const blocked = join(dataDir, `writer-library.${hostPid(dataDir)}.tmp`);
+    mkdirSync(join(blocked, 'blocked'), { recursive: true });
     await run(session, `document.querySelector('.editor-surface').focus(); return null`);
     await typeText(session, ' kept');
     await press(session, [KEY.ctrl, 's']);
@@ -652,7 +668,7 @@ describe('writing in the editor', () => {
     assert.match(await surfaceHtml(session), /kept/);
     await sleep(SETTLE_MS);
     screenshot('editor-not-saved');
-    rmSync(join(dataDir, LIBRARY), { recursive: true, force: true });
+    rmSync(blocked, { recursive: true, force: true });
   });
 
   it('writes the text at once when the window is hidden', async () => {
