@@ -6,7 +6,7 @@
  * content and exports text that other programs refuse.
  */
 
-export const REPLACEMENT_CHARACTER = '\ufffd';
+const REPLACEMENT_CHARACTER = '\ufffd';
 
 const SURROGATE = /[\ud800-\udfff]/;
 const LONE = String.raw`[\ud800-\udbff](?![\udc00-\udfff])|(?<![\ud800-\udbff])[\udc00-\udfff]`;
@@ -32,7 +32,7 @@ function isContainer(value: unknown): value is Container {
 // becomes equal to a later one gives way to it, as a repeated name does in JSON.
 function repairNames(object: Record<string, unknown>): void {
   const names = Object.keys(object);
-  if (names.every((name) => wellFormedText(name) === name)) return;
+  if (names.every(isWellFormedText)) return;
   const members = names.map((name) => [wellFormedText(name), object[name]] as const);
   for (const name of names) delete object[name];
   for (const [name, member] of members) object[name] = member;

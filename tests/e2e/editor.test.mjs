@@ -183,6 +183,16 @@ async function leaveEditor(session) {
   await session.waitFor(`return document.querySelector('.sidebar')`);
 }
 
+// Focuses the surface with the caret at the end of its first paragraph's text.
+const caretAtEnd = (session) =>
+  run(
+    session,
+    `const text = document.querySelector('.editor-surface > p').firstChild;
+    document.querySelector('.editor-surface').focus();
+    getSelection().collapse(text, text.length);
+    return null`,
+  );
+
 // Presses keys with the actions API on whatever has the focus.
 async function press(session, keys) {
   const down = keys.map((value) => ({ type: 'keyDown', value }));
@@ -674,13 +684,10 @@ describe('writing in the editor', () => {
   it('writes the text at once when the window is hidden', async () => {
     const { session } = app;
     await openDraft(session, 'short');
+    await caretAtEnd(session);
     await run(
       session,
-      `const text = document.querySelector('.editor-surface > p').firstChild;
-      document.querySelector('.editor-surface').focus();
-      getSelection().collapse(text, text.length);
-      document.addEventListener('keydown', () => (window.__lastKeyAt = Date.now()));
-      return null`,
+      `document.addEventListener('keydown', () => (window.__lastKeyAt = Date.now())); return null`,
     );
     await typeText(session, ' hidden');
     await session.executeAsync(`return await __inkharborHost.windowOp('minimize')`);
@@ -716,13 +723,7 @@ describe('closing the window right after typing', () => {
       const { session } = app;
       await shellReady(session);
       await openDraft(session, 'typed');
-      await run(
-        session,
-        `const text = document.querySelector('.editor-surface > p').firstChild;
-        document.querySelector('.editor-surface').focus();
-        getSelection().collapse(text, text.length);
-        return null`,
-      );
+      await caretAtEnd(session);
       const token = ` w${delay}r${round}`;
       await typeText(session, token);
       if (delay > 0) await sleep(delay);
@@ -762,13 +763,10 @@ describe('the writing clock when the window goes', () => {
   async function startClock(session) {
     await shellReady(session);
     await openDraft(session, 'timed');
+    await caretAtEnd(session);
     await run(
       session,
-      `const text = document.querySelector('.editor-surface > p').firstChild;
-      document.querySelector('.editor-surface').focus();
-      getSelection().collapse(text, text.length);
-      document.addEventListener('input', () => (window.__clockStartedAt ??= Date.now()));
-      return null`,
+      `document.addEventListener('input', () => (window.__clockStartedAt ??= Date.now())); return null`,
     );
     await typeText(session, ' x');
     await session.waitFor(
@@ -915,13 +913,7 @@ describe('a library holding half of a character', () => {
       const { session } = app;
       await inEnglish(session);
       await openDraft(session, 'other');
-      await run(
-        session,
-        `const text = document.querySelector('.editor-surface > p').firstChild;
-        document.querySelector('.editor-surface').focus();
-        getSelection().collapse(text, text.length);
-        return null`,
-      );
+      await caretAtEnd(session);
       await typeText(session, ' typed');
       const saved = await libraryWhen(dataDir, (library) =>
         library.documents.some((document) => document.content.includes('typed')),
