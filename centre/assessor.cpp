@@ -230,8 +230,7 @@ nlohmann::json Assessor::assess(const AssessmentRequest& request, const std::str
   for (const Word& word : question.words) questionWords.insert(word.lower);
   std::vector<Issue> issues = findIssues(analysis, spelling_, questionWords);
   int minimum = findTask(request.exam, request.task).value_or(TaskInfo{"", "", 0}).minWords;
-  Features features = measure(analysis, request.prompt, minimum, issues,
-                              [this](const std::string& word) { return spelling_.isCommon(word); });
+  Features features = measure(analysis, request.prompt, minimum, issues);
   Scored scored = rank(scoreCriteria(features, request.task == "task1" && request.exam != "cefr"));
   double band = overallBand(scored.criteria);
   ResultWriter writer(request, analysis, issues, features, scored);

@@ -1,7 +1,7 @@
 #pragma once
 // The words in everyday use: the small word lists of British and American English (SCOWL's
 // commonest words with their inflections). They tell a likely correction from a rare word
-// one letter away, and everyday vocabulary from less common words when scoring range.
+// one letter away.
 
 #include <string>
 #include <unordered_set>

@@ -16,7 +16,7 @@ struct CentreOptions {
   int port = kDefaultPort;
   // British and American English: the spellings of both are right.
   std::vector<std::string> dictionaries{"/usr/share/hunspell/en_GB", "/usr/share/hunspell/en_US"};
-  // The commonest words of both, which rank likely corrections and measure vocabulary.
+  // The commonest words of both, which rank likely spelling corrections.
   std::vector<std::string> commonWords{"/usr/share/dict/british-english-small",
                                        "/usr/share/dict/american-english-small"};
   LifecycleSettings lifecycle;

@@ -30,9 +30,6 @@ class SpellChecker {
   // Whether every dictionary and some common words were found.
   bool ready() const { return ready_ && common_.ready(); }
 
-  // Whether the lower-case word is in everyday use.
-  bool isCommon(const std::string& lower) const { return common_.contains(lower); }
-
   // Whether a dictionary knows the word as written.
   bool knows(const std::string& word);
 

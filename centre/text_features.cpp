@@ -112,71 +112,45 @@ double movingTypeTokenRatio(const std::vector<Word>& words) {
   return sum / static_cast<double>(windows);
 }
 
-bool isLetters(const std::string& word) {
-  return std::all_of(word.begin(), word.end(), [](char c) { return c >= 'a' && c <= 'z'; });
-}
-
+// The share of sentences that begin with a small letter: where a learner's sentences begin and
+// end is a matter of accuracy and of coherence alike.
 void measureSentences(const Analysis& analysis, Features& f) {
   f.sentences = analysis.sentences.size();
   if (f.sentences == 0) return;
-  double n = static_cast<double>(f.sentences), mean = 0, squares = 0;
-  size_t lower = 0, commas = 0;
+  size_t lower = 0;
   for (const Sentence& s : analysis.sentences) {
-    mean += static_cast<double>(s.wordCount) / n;
     char first = analysis.words[s.firstWord].text[0];
     if (first >= 'a' && first <= 'z') ++lower;
-    std::string_view text = analysis.passage(s.span);
-    commas += static_cast<size_t>(std::count(text.begin(), text.end(), ','));
   }
-  for (const Sentence& s : analysis.sentences) {
-    double d = static_cast<double>(s.wordCount) - mean;
-    squares += d * d / n;
-  }
-  f.sentenceLengthSpread = std::sqrt(squares);
-  f.lowerCaseStarts = static_cast<double>(lower) / n;
-  f.commasPerSentence = static_cast<double>(commas) / n;
+  f.lowerCaseStarts = static_cast<double>(lower) / static_cast<double>(f.sentences);
 }
 
 }  // namespace
 
 Features measure(const Analysis& analysis, std::string_view prompt, int minimumWords,
-                 const std::vector<Issue>& issues, const IsCommonWord& isCommon) {
+                 const std::vector<Issue>& issues) {
   Features f;
   f.words = analysis.wordCount;
   f.minimumWords = minimumWords;
   f.promptCoverage = coverageOf(prompt, analysis);
   f.linkingWords = findLinkingWords(analysis);
   f.paragraphs = analysis.paragraphs;
-  std::set<std::string> distinct;
-  size_t longWords = 0, complex = 0, letters = 0, judged = 0, rare = 0;
+  size_t longWords = 0, complex = 0;
   for (const Word& word : analysis.words) {
-    distinct.insert(word.lower);
     if (word.lower.size() >= 7) ++longWords;
     if (subordinators().count(word.lower)) ++complex;
-    letters += word.lower.size();
-    if (word.lower.size() >= 4 && isLetters(word.lower) && word.text[0] >= 'a') {
-      ++judged;
-      if (!isCommon(word.lower)) ++rare;
-    }
   }
   f.lexicalDiversity = movingTypeTokenRatio(analysis.words);
-  f.meanWordLength = static_cast<double>(letters) /
-                     std::max<double>(1.0, static_cast<double>(analysis.words.size()));
   measureSentences(analysis, f);
   double total = std::max<double>(1.0, static_cast<double>(analysis.words.size()));
-  f.guiraud = static_cast<double>(distinct.size()) / std::sqrt(total);
   f.longWordShare = static_cast<double>(longWords) / total;
   double sentences = std::max<double>(1.0, static_cast<double>(analysis.sentences.size()));
   f.complexPerSentence = static_cast<double>(complex) / sentences;
-  f.averageSentenceWords = total / sentences;
   for (const Issue& issue : issues) {
     if (issue.type == "spelling") ++f.spellingErrors;
     if (issue.type == "grammar" || issue.type == "punctuation") ++f.grammarErrors;
     if (issue.explanation == Message::RunOn) ++f.runOns;
   }
-  // Misspellings are outside everyday use too; only known rare words show range.
-  size_t knownRare = rare > f.spellingErrors ? rare - f.spellingErrors : 0;
-  f.rareWordShare = judged ? static_cast<double>(knownRare) / static_cast<double>(judged) : 0.0;
   return f;
 }
 

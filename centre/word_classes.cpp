@@ -119,12 +119,11 @@ bool isComparative(const std::string& w) {
 
 bool isPredicateAdjective(const std::string& w) {
   static const Words words{
-      "important",   "easy",       "hard",    "difficult",  "clear",     "possible",
-      "impossible",  "necessary",  "obvious", "true",       "good",      "bad",
-      "interesting", "useful",     "normal",  "natural",    "essential", "vital",
-      "crucial",     "common",     "likely",  "unlikely",   "dangerous", "expensive",
-      "cheap",       "right",      "wrong",   "better",     "worse",     "easier",
-      "harder",      "impossible", "helpful", "beneficial", "hard",      "fun"};
+      "important", "easy",      "hard",      "difficult", "clear",      "possible",    "impossible",
+      "necessary", "obvious",   "true",      "good",      "bad",        "interesting", "useful",
+      "normal",    "natural",   "essential", "vital",     "crucial",    "common",      "likely",
+      "unlikely",  "dangerous", "expensive", "cheap",     "right",      "wrong",       "better",
+      "worse",     "easier",    "harder",    "helpful",   "beneficial", "hard",        "fun"};
   return in(words, w);
 }
 
@@ -133,11 +132,6 @@ bool isFunctionWord(const std::string& w) {
                            "from", "and",  "or",   "but", "the",  "a",    "an",   "it",
                            "he",   "she",  "they", "we",  "you",  "i",    "is",   "are",
                            "was",  "were", "if",   "as",  "that", "this", "into", "about"};
-  return in(words, w);
-}
-
-bool isIntensifier(const std::string& w) {
-  static const Words words{"very", "so", "too", "really", "quite", "extremely"};
   return in(words, w);
 }
 

@@ -11,7 +11,6 @@ namespace inkharbor::centre {
 bool isComparative(const std::string& lower);
 // Adjectives that often follow "it is": "it's important to".
 bool isPredicateAdjective(const std::string& lower);
-bool isIntensifier(const std::string& lower);
 // Prepositions, conjunctions, pronouns and articles: never the word an article belongs to.
 bool isFunctionWord(const std::string& lower);
 // Function words that are never meant twice in a row ("the the").
