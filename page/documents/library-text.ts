@@ -1,5 +1,5 @@
 import { isRawObject } from '../assessment/raw-values';
-import { makeStringsWellFormed } from '../foundation/well-formed';
+import { parseWellFormedJson } from '../foundation/well-formed';
 import type { Activity, Library, LibraryDocument } from './document-record';
 import { normalizeDocument } from './normalize-document';
 
@@ -42,7 +42,7 @@ function libraryOf(list: unknown, activity: Activity, now: number): LibraryReadi
 export function libraryFromText(text: string, now: number = Date.now()): LibraryReading {
   let parsed: unknown;
   try {
-    parsed = makeStringsWellFormed(JSON.parse(text));
+    parsed = parseWellFormedJson(text);
   } catch (error) {
     return { ok: false, error };
   }

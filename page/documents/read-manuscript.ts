@@ -1,6 +1,6 @@
 import { isRawObject } from '../assessment/raw-values';
 import { sanitizeMarkup } from '../foundation/sanitize-markup';
-import { makeStringsWellFormed } from '../foundation/well-formed';
+import { parseWellFormedJson } from '../foundation/well-formed';
 import { inRecordOrder, type LibraryDocument } from './document-record';
 import { libraryState } from './library-stores';
 import { MANUSCRIPT_FORMAT } from './manuscript-text';
@@ -21,7 +21,7 @@ export function isFullPath(path: string): boolean {
 // A file may come from anywhere, with half of a character in any string.
 function parsed(text: string): unknown {
   try {
-    return makeStringsWellFormed(JSON.parse(text));
+    return parseWellFormedJson(text);
   } catch {
     return undefined;
   }

@@ -1,5 +1,10 @@
 import { describe, expect, it } from 'vitest';
-import { makeStringsWellFormed, wellFormedCopy, wellFormedText } from './well-formed';
+import {
+  makeStringsWellFormed,
+  parseWellFormedJson,
+  wellFormedCopy,
+  wellFormedText,
+} from './well-formed';
 
 const FACE = '\ud83d\ude00';
 const HIGH = '\ud83d';
@@ -45,6 +50,12 @@ describe('makeStringsWellFormed', () => {
     ['numbers and literals', '[1e400,-0,null,true]', [Infinity, -0, null, true]],
   ])('repairs %s', (_name, text, expected) => {
     expect(makeStringsWellFormed(JSON.parse(text))).toEqual(expected);
+    expect(parseWellFormedJson(text)).toEqual(expected);
+  });
+
+  it('parses as JSON.parse does, refusing what is not JSON', () => {
+    expect(parseWellFormedJson('{"a":[1,2.5e400,"b\\n"]}')).toEqual({ a: [1, Infinity, 'b\n'] });
+    expect(() => parseWellFormedJson('{"t":"\\ud83d"')).toThrow(SyntaxError);
   });
 
   it('keeps the order of member names when one of them is repaired', () => {

@@ -9,17 +9,43 @@
 const REPLACEMENT_CHARACTER = '\ufffd';
 
 const SURROGATE = /[\ud800-\udfff]/;
-const LONE = String.raw`[\ud800-\udbff](?![\udc00-\udfff])|(?<![\ud800-\udbff])[\udc00-\udfff]`;
-const LONE_SURROGATE = new RegExp(LONE);
-const EVERY_LONE_SURROGATE = new RegExp(LONE, 'g');
 
+/**
+ * Where the first lone surrogate at or after `from` stands, or -1. A loop over the character
+ * codes: a pattern that looks around a character costs the web view's engine a hundred times
+ * more than a plain one, and this may run over a whole library.
+ */
+function loneSurrogateAt(text: string, from: number): number {
+  const length = text.length;
+  for (let index = from; index < length; index += 1) {
+    const code = text.charCodeAt(index);
+    if (code < 0xd800 || code > 0xdfff) continue;
+    const next = index + 1 < length ? text.charCodeAt(index + 1) : 0;
+    if (code > 0xdbff || next < 0xdc00 || next > 0xdfff) return index;
+    index += 1;
+  }
+  return -1;
+}
+
+// Most text holds no surrogate at all, which a plain pattern finds fastest.
 function isWellFormedText(text: string): boolean {
-  return !SURROGATE.test(text) || !LONE_SURROGATE.test(text);
+  return !SURROGATE.test(text) || loneSurrogateAt(text, 0) === -1;
 }
 
 /** The text with every lone surrogate replaced by U+FFFD; the same text when it has none. */
 export function wellFormedText(text: string): string {
-  return isWellFormedText(text) ? text : text.replace(EVERY_LONE_SURROGATE, REPLACEMENT_CHARACTER);
+  if (!SURROGATE.test(text)) return text;
+  let at = loneSurrogateAt(text, 0);
+  if (at === -1) return text;
+  const pieces: string[] = [];
+  let start = 0;
+  while (at !== -1) {
+    pieces.push(text.slice(start, at), REPLACEMENT_CHARACTER);
+    start = at + 1;
+    at = loneSurrogateAt(text, start);
+  }
+  pieces.push(text.slice(start));
+  return pieces.join('');
 }
 
 type Container = unknown[] | Record<string, unknown>;
@@ -60,6 +86,20 @@ export function makeStringsWellFormed<T>(value: T): T {
     }
   }
   return value;
+}
+
+// In JSON text a lone surrogate is either itself or written as an escape. Text with neither an
+// escape of that range nor any surrogate, which is nearly every text, needs no walk once parsed.
+const MAY_HOLD_LONE_SURROGATE = /\\u[dD][89a-fA-F]|[\ud800-\udfff]/;
+
+/**
+ * Parses JSON text as JSON.parse does, throwing as it does, with every string of the value
+ * made well-formed: the text is searched once, and the value is walked only when the text may
+ * hold half of a character.
+ */
+export function parseWellFormedJson(text: string): unknown {
+  const value: unknown = JSON.parse(text);
+  return MAY_HOLD_LONE_SURROGATE.test(text) ? makeStringsWellFormed(value) : value;
 }
 
 // Whether any string of a value, member names included, holds a lone surrogate.
