@@ -1,6 +1,7 @@
 import type { AssessmentMode, AssessmentResult } from '../assessment/assessment-result';
 import type { ExamId } from './exams';
 import type { TaskId } from './tasks';
+import type { Visual } from './visual/visual-record';
 
 /** One assessment the document received, as the library keeps it; newest first in the list. */
 export interface StoredAssessment {
@@ -70,6 +71,8 @@ export interface LibraryDocument {
   exam: ExamId;
   task: TaskId;
   prompt: string;
+  /** The chart, table, process or maps the question is about; `prompt` stays its text. */
+  visual?: Visual;
   content: string;
   notes: string;
   target: number;
@@ -111,13 +114,14 @@ export const UNTITLED = 'Untitled';
  * made.
  */
 export function inRecordOrder(record: LibraryDocument): LibraryDocument {
-  const { templateId, filePath, checks, paper } = record;
+  const { visual, templateId, filePath, checks, paper } = record;
   return {
     id: record.id,
     title: record.title,
     exam: record.exam,
     task: record.task,
     prompt: record.prompt,
+    ...(visual !== undefined && { visual }),
     content: record.content,
     notes: record.notes,
     target: record.target,

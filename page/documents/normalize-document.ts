@@ -13,6 +13,7 @@ import { classifyLegacyType } from './legacy-type';
 import { normalizePaper } from './normalize-paper';
 import { storedNumber, storedTime } from './stored-values';
 import { isTaskId, taskSpec } from './tasks';
+import { normalizeVisual } from './visual/normalize-visual';
 
 function textOr(value: unknown, fallback: string): string {
   return typeof value === 'string' ? value : fallback;
@@ -62,6 +63,7 @@ export function normalizeDocument(
     exam,
     task,
     prompt: textOr(raw.prompt, ''),
+    visual: normalizeVisual(raw.visual),
     content: raw.content,
     notes: textOr(raw.notes, ''),
     target: storedNumber(raw.target) ?? spec.minWords,

@@ -115,7 +115,7 @@ export function EditorView({ document }: { document: LibraryDocument }) {
           <div class="stage-scroll">
             <FormatToolbar run={run} />
             <div class="stage-column">
-              <QuestionCard docId={document.id} prompt={document.prompt} />
+              <QuestionCard docId={document.id} prompt={document.prompt} visual={document.visual} />
               <div class="editor-sheet">
                 <EditingSurface session={session} surface={surface} run={run} />
               </div>

@@ -1,11 +1,23 @@
 import { useEffect, useState } from 'preact/hooks';
 import { updateDocument } from '../documents/library-operations';
+import { VisualPanel } from '../documents/visual/visual-panel';
+import type { Visual } from '../documents/visual/visual-record';
 import { useI18n } from '../i18n/use-i18n';
 import { Icon } from '../ui/icon';
 
-/** The exam question above the sheet, which the writer may edit or fold away. */
-export function QuestionCard({ docId, prompt }: { docId: string; prompt: string }) {
-  const { m } = useI18n();
+interface QuestionCardProps {
+  docId: string;
+  prompt: string;
+  visual?: Visual;
+}
+
+/**
+ * The exam question above the sheet, with the chart, table, process or maps it is about, which
+ * the writer may edit or fold away.
+ */
+export function QuestionCard({ docId, prompt, visual }: QuestionCardProps) {
+  const i18n = useI18n();
+  const { m } = i18n;
   const [hidden, setHidden] = useState(false);
   const [editing, setEditing] = useState(false);
   const [draft, setDraft] = useState(prompt);
@@ -57,6 +69,16 @@ export function QuestionCard({ docId, prompt }: { docId: string; prompt: string 
             onInput={(event) => setDraft(event.currentTarget.value)}
           />
           <div class="question-edit-actions">
+            {visual ? (
+              <button
+                type="button"
+                class="btn ghost sm question-visual-remove"
+                onClick={() => updateDocument(docId, { visual: undefined })}
+              >
+                <Icon name="trash" size={14} />
+                {m.visual.own.remove}
+              </button>
+            ) : null}
             <button
               type="button"
               class="btn ghost sm"
@@ -77,6 +99,7 @@ export function QuestionCard({ docId, prompt }: { docId: string; prompt: string 
           {prompt || m.editor.promptEmpty}
         </p>
       )}
+      {!hidden && visual ? <VisualPanel i18n={i18n} visual={visual} /> : null}
     </section>
   );
 }

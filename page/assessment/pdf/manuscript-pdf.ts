@@ -9,6 +9,7 @@ import { palette } from './palette';
 import { smallLabel } from './report-section';
 import { drawMark, roundedRectangle } from './shapes';
 import { upperCase } from './upper-case';
+import { layOutVisual } from './visual-pdf';
 
 const SEPARATOR = '  \u00b7  ';
 const QUESTION_X = 74;
@@ -141,6 +142,10 @@ function notes(writer: PageWriter, text: string, i18n: I18n): void {
 export function layOutManuscript(writer: PageWriter, document: LibraryDocument, i18n: I18n): void {
   masthead(writer, document, i18n);
   if (document.prompt.trim() !== '') questionBox(writer, document.prompt, i18n);
+  if (document.visual) {
+    layOutVisual(writer, document.visual);
+    writer.gap(26);
+  }
   for (const block of markupBlocks(document.content)) contentBlock(writer, block);
   if (document.notes.trim() !== '') notes(writer, document.notes, i18n);
 }

@@ -8,6 +8,7 @@ import { issueColours, palette } from './palette';
 import { nextBaseline, sectionTitle } from './report-section';
 import { drawArrow } from './shapes';
 import { upperCase } from './upper-case';
+import { layOutVisual } from './visual-pdf';
 
 const DETAIL_X = 148;
 const DETAIL_WIDTH = 389.28;
@@ -30,6 +31,10 @@ export function layOutEssay(
       { role: 'serifItalic', size: 9.6, colour: palette.subtle },
       { leading: 13.5 },
     );
+  }
+  if (document.visual) {
+    writer.gap(8);
+    layOutVisual(writer, document.visual);
   }
   writer.gap(10);
   const essay = numberedEssay(assessment.text, assessment.result.issues);

@@ -4,6 +4,26 @@ import { colour } from './colour';
 
 const MARK_DRAWING_WIDTH = 540;
 
+/**
+ * The outline of a rectangle with round corners as a path, in coordinates whose y axis points
+ * down, from its top left corner at (x, y); the radius is limited to half the sides.
+ */
+export function roundedRectanglePath(
+  x: number,
+  y: number,
+  w: number,
+  h: number,
+  radius: number,
+): string {
+  const r = Math.max(0, Math.min(radius, w / 2, h / 2));
+  if (r === 0) return `M ${x} ${y} H ${x + w} V ${y + h} H ${x} Z`;
+  return (
+    `M ${x + r} ${y} H ${x + w - r} A ${r} ${r} 0 0 1 ${x + w} ${y + r} V ${y + h - r} ` +
+    `A ${r} ${r} 0 0 1 ${x + w - r} ${y + h} H ${x + r} A ${r} ${r} 0 0 1 ${x} ${y + h - r} ` +
+    `V ${y + r} A ${r} ${r} 0 0 1 ${x + r} ${y} Z`
+  );
+}
+
 /** A filled rectangle with round corners; `y` is its lower edge. */
 export function roundedRectangle(
   page: PDFPage,
@@ -12,12 +32,12 @@ export function roundedRectangle(
   fill: string,
 ): void {
   const { x, y, width: w, height: h } = box;
-  const r = Math.max(0, Math.min(radius, w / 2, h / 2));
-  const path =
-    `M ${r} 0 H ${w - r} A ${r} ${r} 0 0 1 ${w} ${r} V ${h - r} ` +
-    `A ${r} ${r} 0 0 1 ${w - r} ${h} H ${r} A ${r} ${r} 0 0 1 0 ${h - r} ` +
-    `V ${r} A ${r} ${r} 0 0 1 ${r} 0 Z`;
-  page.drawSvgPath(path, { x, y: y + h, color: colour(fill), borderWidth: 0 });
+  page.drawSvgPath(roundedRectanglePath(0, 0, w, h, radius), {
+    x,
+    y: y + h,
+    color: colour(fill),
+    borderWidth: 0,
+  });
 }
 
 /** The product's mark, `size` points wide, with its top left corner at (x, top). */

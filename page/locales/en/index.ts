@@ -26,6 +26,7 @@ import { settings } from './settings';
 import { about } from './about';
 import { toasts } from './toasts';
 import { templates } from './templates';
+import { visual } from './visual';
 
 // The English catalog also defines the shape that the other languages must give.
 export const catalog = {
@@ -57,4 +58,5 @@ export const catalog = {
   about,
   toasts,
   templates,
+  visual,
 };

@@ -27,6 +27,7 @@ import { settings } from './settings';
 import { about } from './about';
 import { toasts } from './toasts';
 import { templates } from './templates';
+import { visual } from './visual';
 
 export const catalog: Catalog = {
   lang,
@@ -57,4 +58,5 @@ export const catalog: Catalog = {
   about,
   toasts,
   templates,
+  visual,
 };
