@@ -3,8 +3,8 @@
 // taken from the page's catalogs (the `window` section of each language), so that every text
 // the user sees still comes from the three catalogs.
 // Usage: host-texts.mjs --page <page folder> --out <file.cpp>
-import { writeFileSync } from 'node:fs';
-import { join, resolve } from 'node:path';
+import { mkdirSync, writeFileSync } from 'node:fs';
+import { dirname, join, resolve } from 'node:path';
 
 const LANGUAGES = ['uz', 'ru', 'en'];
 const KEYS = ['alreadyOpen', 'alreadyOpenDetail', 'close'];
@@ -81,6 +81,8 @@ AlreadyOpenTexts alreadyOpenTexts(std::string_view language) {
 
 }  // namespace inkharbor
 `;
+  // A clean build may run this before any other step has made the generated folder.
+  mkdirSync(dirname(options.out), { recursive: true });
   writeFileSync(options.out, source);
 }
 
