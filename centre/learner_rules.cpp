@@ -124,7 +124,7 @@ class RuleScan {
             Message::ItsItIs);
       }
     }
-    if ((word == "it's" || word == "it\xE2\x80\x99s") && adjacent(i) && lowerAt(i + 1) == "own") {
+    if (word == "it's" && adjacent(i) && lowerAt(i + 1) == "own") {
       add(i, i + 1, "grammar", "major", matchCase(textAt(i), "its") + " own", Message::ItIsIts);
     }
   }
@@ -198,7 +198,7 @@ class RuleScan {
       add(i, i + 1, "grammar", "major", verb, Message::BeAgree, {verb});
     } else if (be == "is") {
       add(i, i + 1, "grammar", "major", verb + "s", Message::BeAgree, {verb});
-    } else if (be == "i'm" || be == "i\xE2\x80\x99m") {
+    } else if (be == "i'm") {
       add(i, i + 1, "grammar", "major", "I " + verb, Message::BeAgree, {verb});
     }
   }

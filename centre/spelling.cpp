@@ -33,9 +33,7 @@ bool startsSentence(const Analysis& analysis, size_t wordIndex) {
 // The second half of a contraction written apart ("do n't", "it 's"), as some texts are
 // split into words: the half on its own is no misspelling, and nor is the stem before it.
 bool isSplitContraction(const Analysis& analysis, size_t index) {
-  auto isClitic = [](const std::string& lower) {
-    return lower == "n't" || lower == "n\xE2\x80\x99t";
-  };
+  auto isClitic = [](const std::string& lower) { return lower == "n't"; };
   if (isClitic(analysis.words[index].lower)) return true;
   return index + 1 < analysis.words.size() && isClitic(analysis.words[index + 1].lower);
 }

@@ -17,7 +17,7 @@ struct Span {
 struct Word {
   Span span;
   std::string text;   // as written
-  std::string lower;  // ASCII letters lower-cased
+  std::string lower;  // ASCII letters lower-cased, a curly apostrophe made straight
 };
 
 struct Sentence {

@@ -60,6 +60,7 @@ INSTANTIATE_TEST_SUITE_P(
         RuleCase{"She have a small flat.", "She have", "She has"},
         RuleCase{"They can goes home.", "goes", "go"},
         RuleCase{"I didn't went there.", "went", "go"},
+        RuleCase{"I didn\u2019t went there.", "went", "go"},
         RuleCase{"It does not makes sense.", "makes", "make"},
         RuleCase{"There is many ways to learn.", "There is many", "There are many"}));
 
