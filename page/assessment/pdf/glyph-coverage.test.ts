@@ -2,8 +2,10 @@
 import { PDFDocument } from 'pdf-lib';
 import { beforeAll, describe, expect, it } from 'vitest';
 import { examIds } from '../../documents/exams';
+import { bankQuestions } from '../../documents/bank/question-bank';
 import { sampleQuestions } from '../../documents/sample-questions';
 import { tasksOfExam } from '../../documents/tasks';
+import { visualScene } from '../../documents/visual/visual-scene';
 import { exampleEssay } from '../../home/example-essay';
 import { catalogTexts } from '../../i18n/catalog-leaves';
 import { catalog as en } from '../../locales/en/index';
@@ -14,8 +16,8 @@ import { embedFonts, type PdfFonts } from './pdf-fonts';
 import { diskFontFiles } from './pdf-test-support';
 
 // Every text the application itself puts into a PDF must print with the nine role fonts alone,
-// in whichever role layout sets it: no letter of a catalog, a sample question, a structure or
-// the example essay may come out as a stand-in.
+// in whichever role layout sets it: no letter of a catalog, a sample question or its visual, a
+// structure or the example essay may come out as a stand-in.
 
 const ROLES: readonly TextRole[] = ['serif', 'serifItalic', 'serifBold', 'sans', 'sansBold'];
 
@@ -27,6 +29,16 @@ const sources: ReadonlyArray<[string, string[]]> = [
     'the sample questions',
     examIds.flatMap((exam) =>
       tasksOfExam(exam).flatMap((spec) => [...sampleQuestions(exam, spec.task)]),
+    ),
+  ],
+  [
+    'the visuals of the sample questions',
+    bankQuestions('ielts_academic', 'task1').flatMap((question) =>
+      question.visual
+        ? visualScene(question.visual).shapes.flatMap((shape) =>
+            shape.kind === 'text' ? [shape.text] : [],
+          )
+        : [],
     ),
   ],
   [
