@@ -29,6 +29,7 @@ export function sessionDocument(state: SetupState, m: Catalog): NewDocumentField
     exam: state.exam,
     task: state.task,
     prompt: state.question.trim(),
+    ...(state.visual && { visual: state.visual }),
     content: structureMarkup(state.structure, m),
     target: fieldNumber(state.target),
     timerMinutes: fieldNumber(state.limit),

@@ -1,6 +1,7 @@
 import type { I18n } from '../i18n/bind-i18n';
 import { sampleQuestions } from './sample-questions';
 import { useFocusOnMount } from './setup-focus';
+import { SetupQuestionAbout, SetupQuestionKinds } from './setup-question-bank';
 import { nextSample, type SetupState } from './setup-state';
 import { SetupStructures } from './setup-structures';
 import { SetupTimer } from './setup-timer';
@@ -55,6 +56,7 @@ export function SetupForm(props: SetupFormProps) {
       </div>
       <div class="setup-field">
         <QuestionLabel {...props} />
+        <SetupQuestionKinds {...props} />
         <textarea
           id="setup-question"
           class="textarea"
@@ -63,6 +65,7 @@ export function SetupForm(props: SetupFormProps) {
           value={state.question}
           onInput={(event) => change({ question: event.currentTarget.value })}
         />
+        <SetupQuestionAbout i18n={i18n} state={state} />
       </div>
       <SetupStructures i18n={i18n} state={state} onChoose={(structure) => change({ structure })} />
       <SetupTimer i18n={i18n} state={state} onChange={change} />

@@ -22,6 +22,8 @@ describe('initialSetup', () => {
       structure: 't2-opinion',
       question: firstEssayQuestion,
       sampleIndex: 0,
+      questionType: null,
+      visual: null,
       title: '',
       limit: '40',
       customTime: false,

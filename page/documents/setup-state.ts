@@ -1,8 +1,10 @@
 import type { SetupSeed } from '../shell/overlays';
+import type { QuestionType } from './bank/bank-record';
 import { isExamId, type ExamId } from './exams';
-import { sampleQuestions } from './sample-questions';
+import { followingQuestion, offeredQuestion } from './setup-question';
 import { defaultStructure } from './structures';
 import { isTaskId, taskSpec, tasksOfExam, type TaskId } from './tasks';
+import type { Visual } from './visual/visual-record';
 
 /** The three steps: the test, the format, then the session's question and pace. */
 export type SetupStep = 0 | 1 | 2;
@@ -18,7 +20,12 @@ export interface SetupState {
   readonly step: SetupStep;
   readonly structure: string;
   readonly question: string;
+  /** Where the question stands in the pair's sample questions. */
   readonly sampleIndex: number;
+  /** The kind of sample question asked for; null for any. */
+  readonly questionType: QuestionType | null;
+  /** The question's chart, table, process or maps: the sample's own, or the writer's. */
+  readonly visual: Visual | null;
   readonly title: string;
   readonly limit: string;
   readonly customTime: boolean;
@@ -46,8 +53,8 @@ function pairDefaults(exam: ExamId, task: TaskId) {
     customTime: false,
     target: String(spec.minWords),
     structure: defaultStructure(exam, task),
-    sampleIndex: 0,
-    question: sampleQuestions(exam, task)[0] ?? '',
+    questionType: null,
+    ...offeredQuestion(exam, task, null),
   };
 }
 
@@ -96,10 +103,21 @@ export function returnToStep(state: SetupState, step: SetupStep): SetupState {
   return step < state.step ? { ...state, step } : state;
 }
 
-/** Replaces the question with the next sample question, wrapping from the last to the first. */
+/**
+ * Replaces the question (and its visual) with the next sample question of the kind asked for,
+ * wrapping from the last to the first, and passing over those the writer has already used
+ * while any are left.
+ */
 export function nextSample(state: SetupState): SetupState {
-  const samples = sampleQuestions(state.exam, state.task);
-  if (samples.length === 0) return state;
-  const sampleIndex = (state.sampleIndex + 1) % samples.length;
-  return { ...state, sampleIndex, question: samples[sampleIndex] };
+  const type = state.questionType;
+  const next = followingQuestion(state.exam, state.task, { sampleIndex: state.sampleIndex, type });
+  return next ? { ...state, ...next } : state;
+}
+
+/** Asks for sample questions of one kind (null for any) and offers the first fresh one. */
+export function chooseQuestionType(
+  state: SetupState,
+  questionType: QuestionType | null,
+): SetupState {
+  return { ...state, questionType, ...offeredQuestion(state.exam, state.task, questionType) };
 }

@@ -27,6 +27,7 @@ import { about } from './about';
 import { toasts } from './toasts';
 import { templates } from './templates';
 import { visual } from './visual';
+import { bank } from './bank';
 
 // The English catalog also defines the shape that the other languages must give.
 export const catalog = {
@@ -59,4 +60,5 @@ export const catalog = {
   toasts,
   templates,
   visual,
+  bank,
 };

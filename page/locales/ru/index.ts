@@ -28,6 +28,7 @@ import { about } from './about';
 import { toasts } from './toasts';
 import { templates } from './templates';
 import { visual } from './visual';
+import { bank } from './bank';
 
 export const catalog: Catalog = {
   lang,
@@ -59,4 +60,5 @@ export const catalog: Catalog = {
   toasts,
   templates,
   visual,
+  bank,
 };
