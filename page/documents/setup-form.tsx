@@ -5,6 +5,7 @@ import { SetupQuestionAbout, SetupQuestionKinds } from './setup-question-bank';
 import { nextSample, type SetupState } from './setup-state';
 import { SetupStructures } from './setup-structures';
 import { SetupTimer } from './setup-timer';
+import { SetupVisual } from './setup-visual';
 import { structureTexts } from './structures';
 
 interface SetupFormProps {
@@ -66,6 +67,7 @@ export function SetupForm(props: SetupFormProps) {
           onInput={(event) => change({ question: event.currentTarget.value })}
         />
         <SetupQuestionAbout i18n={i18n} state={state} />
+        <SetupVisual {...props} />
       </div>
       <SetupStructures i18n={i18n} state={state} onChoose={(structure) => change({ structure })} />
       <SetupTimer i18n={i18n} state={state} onChange={change} />
