@@ -5,6 +5,8 @@
 #include <filesystem>
 #include <fstream>
 
+#include "startup/usage.h"
+
 namespace inkharbor {
 namespace {
 
@@ -57,6 +59,13 @@ TEST(ReadCommandLine, SelftestTakesTheNextTwoArguments) {
 
   const char* automated[] = {"inkharbor-writer", "--automation"};
   EXPECT_TRUE(readCommandLine(2, const_cast<char**>(automated)).automation);
+}
+
+TEST(InformationAskedFor, HelpWinsOverTheVersionAndNeitherMeansTheApp) {
+  EXPECT_EQ(informationAskedFor({"--selftest", "--help"}), std::string(kUsage));
+  EXPECT_EQ(informationAskedFor({"--version", "--help"}), std::string(kUsage));
+  EXPECT_EQ(informationAskedFor({"--version"}), "Inkharbor Writer 2.0.0\n");
+  EXPECT_EQ(informationAskedFor({"doc.writer", "--selftest"}), std::nullopt);
 }
 
 }  // namespace
