@@ -11,6 +11,8 @@ install(TARGETS inkharbor-writer RUNTIME DESTINATION ${CMAKE_INSTALL_BINDIR})
 function(inkharbor_install_practice_centre)
   if(TARGET inkharbor-practice-centre)
     install(TARGETS inkharbor-practice-centre RUNTIME DESTINATION ${CMAKE_INSTALL_BINDIR})
+    install(FILES ${CMAKE_BINARY_DIR}/data/compressed/inkharbor-practice-centre.1.gz
+            DESTINATION ${CMAKE_INSTALL_MANDIR}/man1)
   else()
     message(STATUS "The practice centre is not part of this build; it will not be installed")
   endif()
@@ -29,11 +31,13 @@ set(CPACK_PACKAGE_NAME inkharbor-writer)
 set(CPACK_PACKAGE_VENDOR Inkharbor)
 set(CPACK_PACKAGE_HOMEPAGE_URL https://inkharbor.uz/)
 set(CPACK_PACKAGE_DESCRIPTION_SUMMARY "Practise the writing papers of English exams")
+# The long description in lines short enough for package managers to show as they are.
 string(CONCAT CPACK_PACKAGE_DESCRIPTION
-  "Inkharbor Writer is a calm manuscript editor for practising the writing papers of IELTS "
-  "Academic, IELTS General Training, the CEFR multilevel test and free writing. It keeps every "
-  "draft in a local library and gets each one assessed by your education centre. The package "
-  "also carries the practice centre, an assessment service for the loopback address.")
+  "Inkharbor Writer is a calm manuscript editor for practising the writing papers\n"
+  "of IELTS Academic, IELTS General Training, the CEFR multilevel test and free\n"
+  "writing. It keeps every draft in a local library and gets each one assessed by\n"
+  "your education centre. The package also carries the practice centre, an\n"
+  "assessment service for the loopback address.")
 set(CPACK_PACKAGING_INSTALL_PREFIX /usr)
 set(CPACK_STRIP_FILES ON)
 set(CPACK_DEBIAN_FILE_NAME DEB-DEFAULT)
@@ -68,6 +72,13 @@ if(INKHARBOR_TESTS)
            COMMAND bash ${PACKAGING_TESTS}/files-and-file-type.sh ${PACKAGING_WORK}/root
                    ${CMAKE_BINARY_DIR})
   add_test(NAME packaging.launch COMMAND bash ${PACKAGING_TESTS}/launch.sh ${PACKAGING_WORK}/root)
+  add_test(NAME packaging.command_line
+           COMMAND bash ${PACKAGING_TESTS}/command-line.sh ${PACKAGING_WORK}/root ${PROJECT_VERSION})
   set_tests_properties(packaging.validate packaging.files_and_file_type packaging.launch
+                       packaging.command_line
                        PROPERTIES FIXTURES_REQUIRED packaging_root TIMEOUT 60)
+  # Lintian reads the whole package with many checks; on a busy machine that takes a while.
+  add_test(NAME packaging.lintian
+           COMMAND bash ${PACKAGING_TESTS}/lintian.sh ${PACKAGING_WORK} ${PROJECT_VERSION})
+  set_tests_properties(packaging.lintian PROPERTIES FIXTURES_REQUIRED packaging_root TIMEOUT 180)
 endif()
