@@ -4,11 +4,9 @@
 // submissions away makes the dialog wait for the connection; a request still queued when the app
 // closes is resumed at the next start and announced when ready.
 import assert from 'node:assert/strict';
-import { mkdirSync, writeFileSync } from 'node:fs';
-import { join } from 'node:path';
 import { after, before, describe, it } from 'node:test';
 import { launchApp, scratchDir } from './harness/app.mjs';
-import { screenshot, screenshotDir } from './harness/screen.mjs';
+import { screenshot, viewScreenshot } from './harness/screen.mjs';
 import {
   LIBRARY,
   clickButton,
@@ -22,13 +20,6 @@ import {
 import { startCentre } from './harness/centre.mjs';
 
 const SETTLE_MS = 1500;
-
-// The web view's own picture, for screens reached right after a change: the window's picture on
-// the display trails the page by seconds on a busy machine.
-async function viewShot(session, name) {
-  mkdirSync(screenshotDir, { recursive: true });
-  writeFileSync(join(screenshotDir, `${name}.png`), await session.screenshotPng());
-}
 
 // Clicks the button inside `scope` whose text contains `text`, once there is one.
 const textOf = (session, selector) =>
@@ -159,7 +150,7 @@ describe('assessing a draft', () => {
     assert.ok(stored.id && stored.clientRef && stored.text.length > 100);
     assert.equal(typeof stored.result.overall.score, 'number');
     await sleep(SETTLE_MS);
-    await viewShot(session, 'assess-report');
+    await viewScreenshot(session, 'assess-report');
   });
 
   it('checks a slip typed into the draft quickly, marks it in the report and applies its correction', async () => {
@@ -198,7 +189,7 @@ describe('assessing a draft', () => {
       return mark ? mark.dataset.issue : null;`);
     await session.click(await session.find(`.essay-text .mark[data-issue="${mark}"]`));
     await session.waitFor(`return document.querySelector('.issue-detail .issue-apply')`);
-    await viewShot(session, 'assess-quick-report');
+    await viewScreenshot(session, 'assess-quick-report');
     await session.click(await session.find('.issue-detail .issue-apply'));
     const applied = await libraryWhen(
       dataDir,
@@ -278,7 +269,7 @@ describe('a request queued when the app closes', () => {
       `return [...document.querySelectorAll('.toast')].some((t) => /Your assessment is ready|Baholash tayyor|Оценка готова/.test(t.textContent))`,
       { timeout: 30000 },
     );
-    await viewShot(second.session, 'assess-ready-toast');
+    await viewScreenshot(second.session, 'assess-ready-toast');
     const library = await libraryWhen(
       dataDir,
       (stored) => stored.documents[0].assessments.length === 1,

@@ -3,12 +3,12 @@
 // a visit to Settings; a learner's essay comes back with marks on whole words only, and "Apply to
 // my draft" changes exactly the marked words.
 import assert from 'node:assert/strict';
-import { mkdirSync, rmSync, writeFileSync } from 'node:fs';
+import { rmSync, writeFileSync } from 'node:fs';
 import { dirname, join, resolve } from 'node:path';
 import { fileURLToPath } from 'node:url';
 import { after, before, describe, it } from 'node:test';
 import { executablePath, launchApp, scratchDir } from './harness/app.mjs';
-import { screenshotDir } from './harness/screen.mjs';
+import { viewScreenshot } from './harness/screen.mjs';
 import { clickButton, inEnglish, libraryWhen, run, sleep } from './harness/page.mjs';
 
 const repository = resolve(dirname(fileURLToPath(import.meta.url)), '../..');
@@ -34,11 +34,6 @@ function runCommandStarter(dir) {
     { mode: 0o755 },
   );
   return path;
-}
-
-async function viewShot(session, name) {
-  mkdirSync(screenshotDir, { recursive: true });
-  writeFileSync(join(screenshotDir, `${name}.png`), await session.screenshotPng());
 }
 
 async function assessInFull(session) {
@@ -105,7 +100,7 @@ describe('the first run, started by the run command', () => {
       false,
     );
     await sleep(1500);
-    await viewShot(session, 'first-run-report');
+    await viewScreenshot(session, 'first-run-report');
   });
 
   it('marks only whole words in a learner’s essay and applies exactly the marked words', async () => {
@@ -167,6 +162,6 @@ describe('the first run, started by the run command', () => {
     assert.equal(before.slice(at, at + quote.length), quote);
     assert.equal(changed.documents[0].content, expected);
     await sleep(1500);
-    await viewShot(session, 'first-run-applied');
+    await viewScreenshot(session, 'first-run-applied');
   });
 });

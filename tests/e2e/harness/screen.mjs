@@ -1,7 +1,7 @@
 // Looks at the real screen of the Xvfb display: screenshots with ImageMagick and the window's
 // state with xdotool.
 import { execFileSync } from 'node:child_process';
-import { mkdirSync } from 'node:fs';
+import { mkdirSync, writeFileSync } from 'node:fs';
 import { dirname, join, resolve } from 'node:path';
 import { fileURLToPath } from 'node:url';
 
@@ -14,6 +14,13 @@ export function screenshot(name) {
   const path = join(screenshotDir, `${name}.png`);
   execFileSync('import', ['-window', 'root', path]);
   return path;
+}
+
+// The web view's own picture, for screens reached right after a change: the window's picture on
+// the display trails the page by seconds on a busy machine.
+export async function viewScreenshot(session, name) {
+  mkdirSync(screenshotDir, { recursive: true });
+  writeFileSync(join(screenshotDir, `${name}.png`), await session.screenshotPng());
 }
 
 // Ids of the visible windows whose title is exactly the given name.
