@@ -22,6 +22,10 @@ add_custom_command(
   WORKING_DIRECTORY ${PAGE_DIR}
   COMMENT "Installing the page's npm dependencies"
   VERBATIM)
+# Two libraries below build from the installed packages. Were each to carry the install step
+# itself, a parallel build would run two `npm ci` at once in one folder, each deleting what the
+# other installs; one target runs it and both wait for that target.
+add_custom_target(inkharbor_page_npm DEPENDS ${CMAKE_BINARY_DIR}/page-npm.stamp)
 
 add_custom_command(
   OUTPUT ${PAGE_DIST}/index.html
@@ -47,6 +51,7 @@ set_source_files_properties(${PAGE_GENERATED}/embedded_assets_blob.S PROPERTIES
 add_library(inkharbor_assets STATIC
   ${PAGE_GENERATED}/embedded_assets.cpp ${PAGE_GENERATED}/embedded_assets_blob.S)
 target_include_directories(inkharbor_assets PUBLIC ${CMAKE_SOURCE_DIR}/host)
+add_dependencies(inkharbor_assets inkharbor_page_npm)
 
 # The texts the host shows before the page exists, taken from the catalogs of every language.
 file(GLOB HOST_TEXT_SOURCES CONFIGURE_DEPENDS ${PAGE_DIR}/locales/*/window.ts)
@@ -59,4 +64,5 @@ add_custom_command(
   COMMENT "Taking the host's own texts from the catalogs"
   VERBATIM)
 add_library(inkharbor_host_texts STATIC ${PAGE_GENERATED}/host_texts.cpp)
+add_dependencies(inkharbor_host_texts inkharbor_page_npm)
 target_include_directories(inkharbor_host_texts PUBLIC ${CMAKE_SOURCE_DIR}/host)
