@@ -1,5 +1,5 @@
 import { useMemo, useState } from 'preact/hooks';
-import type { StoredAssessment } from '../documents/document-record';
+import type { LibraryDocument, StoredAssessment } from '../documents/document-record';
 import type { I18n } from '../i18n/bind-i18n';
 import { Icon } from '../ui/icon';
 import type { IssueType } from './assessment-result';
@@ -8,9 +8,11 @@ import { IssueLegend } from './issue-legend';
 import { IssueList } from './issue-list';
 import { markEssay } from './mark-essay';
 import { MarkedEssayView } from './marked-essay-view';
+import { ReportQuestion } from './report-question';
 
 interface EssaySectionProps {
   i18n: I18n;
+  record: LibraryDocument;
   stored: StoredAssessment;
   onApply: (index: number) => void;
 }
@@ -22,10 +24,10 @@ function toggled(types: ReadonlySet<IssueType>, type: IssueType): Set<IssueType>
 }
 
 /**
- * The essay as it was assessed, with its corrections marked in place; beside it the legend,
- * and either the list of corrections or the one selected.
+ * The question, then the essay as it was assessed, with its corrections marked in place; beside
+ * it the legend, and either the list of corrections or the one selected.
  */
-export function EssaySection({ i18n, stored, onApply }: EssaySectionProps) {
+export function EssaySection({ i18n, record, stored, onApply }: EssaySectionProps) {
   const { m } = i18n;
   const { issues } = stored.result;
   const essay = useMemo(() => markEssay(stored.text, issues), [stored.text, issues]);
@@ -37,6 +39,7 @@ export function EssaySection({ i18n, stored, onApply }: EssaySectionProps) {
       <p class="report-section-hint">
         {issues.length > 0 ? m.report.essayHint : m.report.essayNone}
       </p>
+      <ReportQuestion i18n={i18n} record={record} />
       <div class="essay-layout">
         <div class="essay-sheet card">
           <MarkedEssayView

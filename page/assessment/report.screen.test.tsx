@@ -4,6 +4,7 @@ import { getDocument } from '../documents/library-operations';
 import { libraryState } from '../documents/library-stores';
 import type { LibraryDocument, StoredAssessment } from '../documents/document-record';
 import { testDocument } from '../documents/test-documents';
+import { barFixture } from '../documents/visual/visual-fixtures';
 import { band, cefrLevel, testAssessment } from '../home/test-assessments';
 import { setLanguage } from '../i18n/set-language';
 import { closedOverlays, overlays } from '../shell/overlays';
@@ -247,6 +248,28 @@ describe('the report screen', () => {
     expect(one(root, '[data-section="history"] .report-section-hint').textContent).toBe(
       'Assess again after revising to see your progress here.',
     );
+  });
+
+  it('shows the question above the essay with its chart and the chart’s text version', () => {
+    const prompt = 'The bar chart below shows visitors to a museum.';
+    libraryState.set({ documents: [draft({ prompt, visual: barFixture })], activity: {} });
+    const root = showReport('d1', 'a2');
+    const question = one(root, '[data-section="essay"] .report-question');
+    expect(one(question, '.report-question-text').textContent).toBe(prompt);
+    expect(one(question, 'svg.visual-figure').getAttribute('aria-label')).toBe(
+      'Bar chart: Visitors to a museum',
+    );
+    click(one(question, '.visual-text-toggle'));
+    expect(all(question, '.visual-text th[scope="row"]').map((th) => th.textContent)).toEqual([
+      '2020',
+      '2021',
+      '2022',
+    ]);
+  });
+
+  it('leaves the question out for a draft written without one', () => {
+    libraryState.set({ documents: [draft({ prompt: ' ' })], activity: {} });
+    expect(showReport('d1', 'a2').querySelector('.report-question')).toBeNull();
   });
 
   it('disables the PDF button while the report is being exported', async () => {

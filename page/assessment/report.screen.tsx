@@ -35,6 +35,7 @@ function ReportBody({ i18n, record, stored }: ReportBodyProps) {
         <CriteriaSection i18n={i18n} criteria={result.criteria} />
         <EssaySection
           i18n={i18n}
+          record={record}
           stored={stored}
           onApply={(index) => applyIssueToDocument(record.id, stored, index)}
         />

@@ -26,6 +26,7 @@ export const report = {
   criteriaTitle: 'Criteria',
   strengths: 'What works',
   improvements: 'To improve',
+  questionTitle: 'The question',
   essayTitle: 'Your essay, marked',
   essayHint: 'Click a marked passage to see the correction.',
   essayNone: 'No corrections — nothing to mark.',

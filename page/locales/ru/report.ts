@@ -33,6 +33,7 @@ export const report: Catalog['report'] = {
   criteriaTitle: 'Критерии',
   strengths: 'Что получилось',
   improvements: 'Что улучшить',
+  questionTitle: 'Задание',
   essayTitle: 'Ваше эссе с пометками',
   essayHint: 'Нажмите на отмеченный фрагмент, чтобы увидеть исправление.',
   essayNone: 'Исправлений нет — отмечать нечего.',

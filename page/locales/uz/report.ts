@@ -28,6 +28,7 @@ export const report: Catalog['report'] = {
   criteriaTitle: 'Mezonlar',
   strengths: 'Nima yaxshi chiqdi',
   improvements: 'Nimani yaxshilash kerak',
+  questionTitle: 'Topshiriq',
   essayTitle: 'Tuzatishlar belgilangan inshongiz',
   essayHint: 'Tuzatishni ko‘rish uchun belgilangan joyni bosing.',
   essayNone: 'Tuzatishlar yo‘q — belgilanadigan joy yo‘q.',
