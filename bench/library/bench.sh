@@ -2,6 +2,7 @@
 # Benchmarks library_save and library_load of a 25 MiB library against the floors of the same
 # work done by standard tools in the same run: writing the bytes with `dd conv=fsync` and
 # moving them into place with `mv` (target: at most 1.3 times that), and `cat` of the file.
+# The save is timed at the store and as the whole command, with the page's message read first.
 #
 # Usage: bench/library/bench.sh BUILD_DIR [RUNS]
 set -euo pipefail
@@ -39,11 +40,14 @@ floor_load() {
 }
 
 save_ms=$("$bench" save "$work/data" "$library" "$runs")
+command_ms=$("$bench" command "$work/data" "$library" "$runs")
 dd_ms=$(floor_save)
 load_ms=$("$bench" load "$work/data" "$library" "$runs")
 cat_ms=$(floor_load)
 
 printf 'library_save 25 MiB: %8.2f ms   dd conv=fsync + mv: %8.2f ms   ratio %.2f (target <= 1.30)\n' \
   "$save_ms" "$dd_ms" "$(awk -v a="$save_ms" -v b="$dd_ms" 'BEGIN { print a / b }')"
+printf 'library_save command: %8.2f ms   dd conv=fsync + mv: %8.2f ms   ratio %.2f (target <= 1.30)\n' \
+  "$command_ms" "$dd_ms" "$(awk -v a="$command_ms" -v b="$dd_ms" 'BEGIN { print a / b }')"
 printf 'library_load 25 MiB: %8.2f ms   cat:                %8.2f ms   ratio %.2f\n' \
   "$load_ms" "$cat_ms" "$(awk -v a="$load_ms" -v b="$cat_ms" 'BEGIN { print a / b }')"

@@ -1,6 +1,8 @@
-// Times library saves or loads through the host's own store, for bench/library/bench.sh.
+// Times library saves or loads through the host's own store, for bench/library/bench.sh: "save"
+// and "load" call the store, "command" also reads the message the page posts for the save, as
+// the window does before it calls the store.
 //
-// Usage: library_bench save|load DATA_DIR LIBRARY_TEXT_FILE RUNS
+// Usage: library_bench save|load|command DATA_DIR LIBRARY_TEXT_FILE RUNS
 // Prints the median time of one call in milliseconds.
 
 #include <algorithm>
@@ -12,6 +14,7 @@
 #include <vector>
 
 #include "library/library_store.h"
+#include "startup/bridge_message.h"
 
 namespace {
 
@@ -44,7 +47,7 @@ std::vector<double> time(int runs, Call call) {
 
 int main(int argc, char** argv) {
   if (argc != 5) {
-    std::fprintf(stderr, "usage: library_bench save|load DATA_DIR TEXT_FILE RUNS\n");
+    std::fprintf(stderr, "usage: library_bench save|load|command DATA_DIR TEXT_FILE RUNS\n");
     return 2;
   }
   std::string mode = argv[1];
@@ -60,6 +63,16 @@ int main(int argc, char** argv) {
   std::vector<double> samples;
   if (mode == "save") {
     samples = time(runs, [&] { return bool(store.save(text)); });
+  } else if (mode == "command") {
+    // The page's bridge writes the call with JSON.stringify, as nlohmann writes it here.
+    std::string message =
+        inkharbor::JsonValue{
+            {"kind", "command"}, {"name", "library_save"}, {"args", {{"contents", text}}}}
+            .dump();
+    samples = time(runs, [&] {
+      inkharbor::Result<inkharbor::BridgeMessage> call = inkharbor::parseBridgeMessage(message);
+      return call && store.save(call.value().args.at("contents").get_ref<const std::string&>());
+    });
   } else {
     samples = time(runs, [&] { return bool(store.load()); });
   }

@@ -1,15 +1,16 @@
 #include "startup/bridge_message.h"
 
 #include "startup/lone_surrogates.h"
+#include "startup/message_json.h"
 
 namespace inkharbor {
 
 Result<BridgeMessage> parseBridgeMessage(std::string_view text) {
-  JsonValue message = JsonValue::parse(text, nullptr, false);
+  JsonValue message = readMessageJson(text);
   // A string that holds half of a surrogate pair still reaches its command, with the
   // replacement character in place of the half.
   if (message.is_discarded()) {
-    message = JsonValue::parse(replaceLoneSurrogateEscapes(text), nullptr, false);
+    message = readMessageJson(replaceLoneSurrogateEscapes(text));
   }
   if (!message.is_object()) return fail("malformed message");
   auto kind = message.find("kind");

@@ -55,6 +55,12 @@ TEST(BridgeMessage, ALoneSurrogateInAMemberNameIsReplacedToo) {
   EXPECT_EQ(message.args.at("body").begin().key(), "\xEF\xBF\xBD");
 }
 
+TEST(BridgeMessage, NumbersBeyondSixtyFourBitsStillArrive) {
+  BridgeMessage message = parsed(
+      R"({"kind":"command","name":"centre_call","args":{"body":{"n":100000000000000000000}}})");
+  EXPECT_DOUBLE_EQ(message.args.at("body").at("n").get<double>(), 1e20);
+}
+
 TEST(BridgeMessage, TextThatIsNotAMessageFails) {
   for (const char* text : {"", "[]", R"({"kind":"command"})", R"({"kind":"other","name":"x"})",
                            R"({"kind":"command","name":"boot")"}) {
