@@ -7,7 +7,7 @@ import { readFileSync } from 'node:fs';
 import { join } from 'node:path';
 import { after, before, describe, it } from 'node:test';
 import { executablePath, launchApp, scratchDir } from './harness/app.mjs';
-import { LIBRARY, libraryWhen, shellReady, sleep } from './harness/page.mjs';
+import { LIBRARY, libraryWhen, shellReady, sleep, until } from './harness/page.mjs';
 import { screenshot } from './harness/screen.mjs';
 
 // The visible windows of one process.
@@ -22,15 +22,6 @@ function windowsOf(pid) {
   } catch {
     return [];
   }
-}
-
-async function until(check, timeout = 20000) {
-  const deadline = Date.now() + timeout;
-  while (!check()) {
-    if (Date.now() > deadline) return false;
-    await sleep(100);
-  }
-  return true;
 }
 
 describe('a second start on a data folder that is already open, without a session bus', () => {
@@ -63,7 +54,7 @@ describe('a second start on a data folder that is already open, without a sessio
     second.stderr.on('data', (chunk) => (stderr += chunk));
     const exited = new Promise((done) => second.once('exit', (code) => done(code)));
 
-    assert.ok(await until(() => windowsOf(second.pid).length > 0), 'a message window appears');
+    assert.ok(await until(() => windowsOf(second.pid).length > 0, 20000), 'a message appears');
     await sleep(500);
     screenshot('second-start-already-open');
     assert.equal(

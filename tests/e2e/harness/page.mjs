@@ -10,6 +10,16 @@ export const sleep = (ms) => new Promise((resolve) => setTimeout(resolve, ms));
 
 export const run = (session, body) => session.execute(body);
 
+/** Waits until `check` (which may be asynchronous) holds; false when `timeout` ms pass first. */
+export async function until(check, timeout = 5000) {
+  const deadline = Date.now() + timeout;
+  while (!(await check())) {
+    if (Date.now() > deadline) return false;
+    await sleep(50);
+  }
+  return true;
+}
+
 /** The shell is drawn and the splash has gone. */
 export function shellReady(session) {
   return session.waitFor(
