@@ -57,10 +57,7 @@ describe('a second start on a data folder that is already open, without a sessio
     assert.ok(await until(() => windowsOf(second.pid).length > 0, 20000), 'a message appears');
     await sleep(500);
     screenshot('second-start-already-open');
-    assert.equal(
-      stderr,
-      `Inkharbor Writer is already open with this data folder: ${dataDir}\n`,
-    );
+    assert.equal(stderr, `Inkharbor Writer is already open with this data folder: ${dataDir}\n`);
 
     const [message] = windowsOf(second.pid);
     execFileSync('xdotool', ['windowactivate', '--sync', message]);

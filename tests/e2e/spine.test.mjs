@@ -48,9 +48,19 @@ describe('the spine in the real window', () => {
          return [Object.keys(boot), Object.keys(answer), Object.keys(answer.body), Object.keys(answer.body.data)];`,
         url,
       );
+      // The practice centre's address for a first start comes after the documented members.
       assert.deepEqual(keys, {
         value: [
-          ['version', 'platform', 'os', 'arch', 'data_dir', 'library_path', 'open_path'],
+          [
+            'version',
+            'platform',
+            'os',
+            'arch',
+            'data_dir',
+            'library_path',
+            'open_path',
+            'centre_address',
+          ],
           ['status', 'body'],
           ['success', 'data'],
           ['id', 'status'],
