@@ -8,7 +8,16 @@ import { copyFileSync, existsSync, mkdirSync, readFileSync, writeFileSync } from
 import { dirname, join, resolve } from 'node:path';
 import { after, before, describe, it } from 'node:test';
 import { fileURLToPath } from 'node:url';
-import { executablePath, launchApp, scratchDir } from './harness/app.mjs';
+import { executablePath, launchApp } from './harness/app.mjs';
+import {
+  fileWhen,
+  focusDialog,
+  keys,
+  pdfText,
+  scratchWorld,
+  typeText,
+  xdotool,
+} from './harness/native-dialogs.mjs';
 import { screenshot, visibleWindows } from './harness/screen.mjs';
 import {
   LIBRARY,
@@ -98,26 +107,6 @@ function manuscriptOf(document) {
   );
 }
 
-/**
- * A data directory and a home of its own whose Documents folder is where the dialogs start, so
- * the save dialog's suggested name lands in a folder the test reads.
- */
-function scratchWorld() {
-  const dataDir = scratchDir('ihw-manuscripts-');
-  const home = join(dataDir, 'home');
-  const documents = join(home, 'Documents');
-  mkdirSync(documents, { recursive: true });
-  const config = join(dataDir, 'xdg-config');
-  mkdirSync(config, { recursive: true });
-  writeFileSync(join(config, 'user-dirs.dirs'), 'XDG_DOCUMENTS_DIR="$HOME/Documents"\n');
-  return {
-    dataDir,
-    home,
-    documents,
-    exportFolder: join(documents, 'Inkharbor Writer'),
-  };
-}
-
 // ---------------------------------------------------------------------------------------------
 // The page
 
@@ -142,53 +131,12 @@ async function openExportDialog(session, docId) {
 const leftDrafts = (session) => session.waitFor(`return !document.querySelector('.drafts-screen')`);
 
 // ---------------------------------------------------------------------------------------------
-// The native dialogs, driven as a user would with the keyboard
-
-function xdotool(...args) {
-  return execFileSync('xdotool', args, {
-    encoding: 'utf8',
-    stdio: ['ignore', 'pipe', 'ignore'],
-  });
-}
-
-// Waits for the dialog with this title and gives it the keyboard; GTK needs a moment after
-// mapping before it reads keys into the right widget.
-async function focusDialog(title) {
-  xdotool('search', '--sync', '--onlyvisible', '--name', `^${title}$`, 'windowfocus', '--sync');
-  await sleep(700);
-}
-
-async function keys(...names) {
-  xdotool('key', '--delay', '60', ...names);
-  await sleep(200);
-}
-
-async function typeText(text) {
-  xdotool('type', '--delay', '30', text);
-  await sleep(200);
-}
-
-async function fileWhen(path, check = () => true, timeout = 15000) {
-  const deadline = Date.now() + timeout;
-  for (;;) {
-    if (existsSync(path)) {
-      const bytes = readFileSync(path);
-      if (check(bytes)) return bytes;
-    }
-    if (Date.now() > deadline) throw new Error(`${path} never appeared as expected`);
-    await sleep(50);
-  }
-}
-
-const pdfText = (path) => execFileSync('pdftotext', ['-layout', path, '-'], { encoding: 'utf8' });
-
-// ---------------------------------------------------------------------------------------------
 
 describe('exporting through the real save dialog', () => {
   let app;
   let world;
   before(async () => {
-    world = scratchWorld();
+    world = scratchWorld('ihw-manuscripts-');
     writeFileSync(join(world.dataDir, LIBRARY), JSON.stringify(libraryOf(essay())));
     app = await launchApp({
       dataDir: world.dataDir,
@@ -313,7 +261,7 @@ describe('opening a .writer file', () => {
   let world;
   let manuscript;
   before(async () => {
-    world = scratchWorld();
+    world = scratchWorld('ihw-manuscripts-');
     manuscript = join(world.documents, 'Harbour essay.writer');
     writeFileSync(
       manuscript,
@@ -457,7 +405,7 @@ describe('opening the path given on the command line', () => {
   let world;
   let manuscript;
   before(async () => {
-    world = scratchWorld();
+    world = scratchWorld('ihw-manuscripts-');
     manuscript = join(world.documents, 'Given at start.writer');
     writeFileSync(manuscript, manuscriptOf(essay({ id: 'x', title: 'Given at start' })));
     app = await launchApp({
@@ -490,7 +438,7 @@ describe('opening the path given on the command line', () => {
 describe('a file on the command line that is not a manuscript', () => {
   let app;
   before(async () => {
-    const world = scratchWorld();
+    const world = scratchWorld('ihw-manuscripts-');
     const library = join(world.documents, 'library copy.writer');
     writeFileSync(library, JSON.stringify(libraryOf(essay())));
     writeFileSync(join(world.dataDir, LIBRARY), JSON.stringify(libraryOf(essay())));
@@ -588,7 +536,7 @@ describe('two starts at once, each with a .writer file', () => {
   });
 
   it('opens both files in the one window', async () => {
-    world = scratchWorld();
+    world = scratchWorld('ihw-manuscripts-');
     bus = await startSessionBus();
     const env = {
       ...process.env,
@@ -618,7 +566,7 @@ describe('a later start with a .writer file', () => {
   let first;
   let env;
   before(async () => {
-    world = scratchWorld();
+    world = scratchWorld('ihw-manuscripts-');
     bus = await startSessionBus();
     const dataHome = join(world.dataDir, 'xdg-data');
     const configHome = join(world.dataDir, 'xdg-config');
