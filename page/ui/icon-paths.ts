@@ -77,6 +77,7 @@ export const iconPaths = {
   close: 'M6 6l12 12M18 6 6 18',
   minimize: 'M6 12h12',
   maximize: box(6, 6, 12, 12, 1.5),
+  expand: 'M14 4h6v6M20 4l-7 7M10 20H4v-6M4 20l7-7',
   menu: 'M4 7h16M4 12h16M4 17h16',
   more: `${ring(6, 12, 1.2)}${ring(12, 12, 1.2)}${ring(18, 12, 1.2)}`,
   chevronDown: 'M6 9l6 6 6-6',

@@ -21,6 +21,7 @@ const EXPECTED_NAMES = [
   'chart',
   'award',
   'essay',
+  'expand',
   'check',
   'checkCircle',
   'alert',

@@ -67,7 +67,7 @@ export function VisualPanel({ i18n, visual }: { i18n: I18n; visual: Visual }) {
       </div>
       <div class="visual-tools">
         <button type="button" class="btn ghost sm" onClick={() => setEnlarged(true)}>
-          <Icon name="maximize" size={14} />
+          <Icon name="expand" size={14} />
           {m.visual.enlarge}
         </button>
         <button
