@@ -2,14 +2,15 @@
 # Benchmarks library_save and library_load of a 25 MiB library against the floors of the same
 # work done by standard tools in the same run: writing the bytes with `dd conv=fsync` and
 # moving them into place with `mv` (target: at most 1.3 times that), and `cat` of the file.
-# The save is timed at the store and as the whole command, with the page's message read first.
+# The save is timed at the store, as the host's whole command (the page's message read first),
+# and from the page in the real window, through the bridge and back (window-save.mjs).
 #
 # Usage: bench/library/bench.sh BUILD_DIR [RUNS]
 set -euo pipefail
 root=$(cd "$(dirname "$0")/../.." && pwd)
 build=${1:-$root/build}
 runs=${2:-15}
-cmake --build "$build" --target library_bench > /dev/null
+cmake --build "$build" --target library_bench inkharbor-writer > /dev/null
 bench=$build/bench/library_bench
 
 work=$(mktemp -d "$build/library-bench.XXXXXX")
@@ -51,3 +52,4 @@ printf 'library_save command: %8.2f ms   dd conv=fsync + mv: %8.2f ms   ratio %.
   "$command_ms" "$dd_ms" "$(awk -v a="$command_ms" -v b="$dd_ms" 'BEGIN { print a / b }')"
 printf 'library_load 25 MiB: %8.2f ms   cat:                %8.2f ms   ratio %.2f\n' \
   "$load_ms" "$cat_ms" "$(awk -v a="$load_ms" -v b="$cat_ms" 'BEGIN { print a / b }')"
+xvfb-run -a -s "-screen 0 1920x1080x24" node "$root/bench/library/window-save.mjs" "$build" "$library" "$runs"
