@@ -20,6 +20,13 @@ constexpr double kTypicalLowerStarts = 0.13;
 constexpr double kTypicalRunOns = 0.17;  // share of sentences over 40 words
 constexpr double kTypicalLongWords = 0.155;
 constexpr double kTypicalLinking = 1.5;
+constexpr double kTypicalSlips = 0.84;    // √(slips of written form per 100 words)
+constexpr double kTypicalRange = 7.29;    // distinct words over √(words), Guiraud's index
+constexpr double kTypicalPassives = 0.0;  // passive constructions per 100 words
+
+// Each criterion's distance from the centre is stretched by this much, so that the half bands
+// keep apart texts that the measures keep apart.
+constexpr double kSpread = 1.4;
 
 // Below this many words the diversity of a text says little: every word of a short text is new.
 constexpr size_t kDiversityWords = 100;
@@ -31,7 +38,7 @@ double per100(size_t count, size_t words) {
 }
 
 double finish(double raw) {
-  return std::clamp(roundToHalf(raw), 0.0, 9.0);
+  return std::clamp(roundToHalf(kCentre + kSpread * (raw - kCentre)), 0.0, 9.0);
 }
 
 double spellingRate(const Features& f) {
@@ -40,6 +47,18 @@ double spellingRate(const Features& f) {
 
 double grammarRate(const Features& f) {
   return std::sqrt(per100(f.grammarErrors, f.words));
+}
+
+// Slips of written form, half of whose weight is coherence's and half accuracy's.
+double slipRate(const Features& f) {
+  return std::sqrt(per100(f.conventionSlips, f.words));
+}
+
+// Guiraud's index: distinct words over the square root of all words, which grows with the range
+// of words a writer commands, whatever the length of the text.
+double lexicalRange(const Features& f) {
+  return static_cast<double>(f.distinctWords) /
+         std::sqrt(std::max(1.0, static_cast<double>(f.words)));
 }
 
 double runOnShare(const Features& f) {
@@ -51,16 +70,16 @@ double runOnShare(const Features& f) {
 double lengthTerm(const Features& f) {
   double target = f.minimumWords > 0 ? f.minimumWords : 250.0;
   double words = std::clamp(static_cast<double>(f.words), 10.0, 2.4 * target);
-  return 1.8 * std::log(words / (1.2 * target));
+  return 2.3 * std::log(words / (1.2 * target));
 }
 
 // `development` is the mean of the other three criteria: an answer is only as fully developed
-// as its language lets it be, so half of their distance from the centre carries over.
+// as its language lets it be, so some of their distance from the centre carries over.
 CriterionScore taskCriterion(const Features& f, bool taskOne, double development) {
   CriterionScore c;
   c.key = taskOne ? "task_achievement" : "task_response";
   c.name = taskOne ? Message::TaskAchievement : Message::TaskResponse;
-  double raw = kCentre + lengthTerm(f) + 0.5 * (development - kCentre);
+  double raw = kCentre + lengthTerm(f) + 0.3 * (development - kCentre);
   bool longEnough = f.minimumWords == 0 || f.words >= static_cast<size_t>(f.minimumWords);
   (longEnough ? c.strengths : c.improvements)
       .push_back(longEnough ? Message::StrengthLength : Message::ImproveLength);
@@ -84,10 +103,10 @@ CriterionScore coherence(const Features& f) {
   c.key = "coherence_cohesion";
   c.name = Message::CoherenceCohesion;
   double linking = std::min<double>(6.0, static_cast<double>(f.linkingWords.size()));
-  double raw = kCentre + 0.4 * (linking - kTypicalLinking) -
-               2.1 * (runOnShare(f) - kTypicalRunOns) -
-               2.2 * (f.lowerCaseStarts - kTypicalLowerStarts);
-  raw += f.paragraphs >= 4 ? 1.0 : f.paragraphs == 3 ? 0.5 : f.paragraphs <= 1 ? -0.5 : 0.0;
+  double raw =
+      kCentre + 0.1 * (linking - kTypicalLinking) - 1.8 * (runOnShare(f) - kTypicalRunOns) -
+      2.8 * (f.lowerCaseStarts - kTypicalLowerStarts) - 0.5 * (slipRate(f) - kTypicalSlips);
+  raw += f.paragraphs >= 4 ? 0.25 : f.paragraphs == 3 ? 0.125 : f.paragraphs <= 1 ? -0.125 : 0.0;
   (linking >= 3 ? c.strengths : c.improvements)
       .push_back(linking >= 3 ? Message::StrengthLinking : Message::ImproveLinking);
   (f.paragraphs >= 3 ? c.strengths : c.improvements)
@@ -102,9 +121,9 @@ CriterionScore lexical(const Features& f) {
   c.name = Message::LexicalResource;
   double diversity = f.words >= kDiversityWords ? f.lexicalDiversity
                                                 : std::min(f.lexicalDiversity, kTypicalDiversity);
-  double raw = kCentre + 44.0 * (diversity - kTypicalDiversity) -
-               1.9 * (spellingRate(f) - kTypicalSpelling) +
-               8.0 * (f.longWordShare - kTypicalLongWords);
+  double raw =
+      kCentre + 42.0 * (diversity - kTypicalDiversity) + 1.1 * (lexicalRange(f) - kTypicalRange) -
+      2.1 * (spellingRate(f) - kTypicalSpelling) + 3.0 * (f.longWordShare - kTypicalLongWords);
   bool varied = diversity >= kTypicalDiversity + 0.02;
   (varied ? c.strengths : c.improvements)
       .push_back(varied ? Message::StrengthVocabulary : Message::ImproveVocabulary);
@@ -118,9 +137,10 @@ CriterionScore grammar(const Features& f) {
   CriterionScore c;
   c.key = "grammatical_range_accuracy";
   c.name = Message::GrammaticalRange;
-  double raw = kCentre - 2.5 * (grammarRate(f) - kTypicalGrammar) -
-               2.2 * (f.lowerCaseStarts - kTypicalLowerStarts) +
-               8.0 * (f.longWordShare - kTypicalLongWords);
+  double raw = kCentre - 4.0 * (grammarRate(f) - kTypicalGrammar) -
+               2.8 * (f.lowerCaseStarts - kTypicalLowerStarts) -
+               0.5 * (slipRate(f) - kTypicalSlips) + 3.0 * (f.longWordShare - kTypicalLongWords) +
+               0.75 * (per100(f.passives, f.words) - kTypicalPassives);
   double complex = f.complexPerSentence;
   raw += complex >= 0.3 ? 0.5 : complex == 0 ? -0.5 : 0.0;
   (complex >= 0.3 ? c.strengths : c.improvements)

@@ -112,6 +112,57 @@ double movingTypeTokenRatio(const std::vector<Word>& words) {
   return sum / static_cast<double>(windows);
 }
 
+const std::set<std::string>& formsOfBe() {
+  static const std::set<std::string> words{"is", "are", "was", "were", "be", "been", "being", "am"};
+  return words;
+}
+
+bool endsWith(const std::string& word, std::string_view end) {
+  return word.size() > end.size() + 1 &&
+         word.compare(word.size() - end.size(), end.size(), end) == 0;
+}
+
+bool isLetter(char c) {
+  return (c >= 'a' && c <= 'z') || (c >= 'A' && c <= 'Z');
+}
+
+// A punctuation mark with a space before it ("word ,"), or between two letters with no space
+// after it ("word,word", "end.Next"). A full stop before a small letter or after a one-letter
+// part is left alone: "e.g.", "U.S.", "www.site.com".
+size_t spacingSlips(std::string_view text) {
+  size_t slips = 0;
+  for (size_t at = 1; at + 1 < text.size(); ++at) {
+    char c = text[at];
+    if (c != ',' && c != '.' && c != '!' && c != '?' && c != ';' && c != ':') continue;
+    char before = text[at - 1], after = text[at + 1];
+    if (before == ' ' && after != '.') ++slips;
+    if (!isLetter(before) || !isLetter(after)) continue;
+    bool stopInName =
+        c == '.' && ((after >= 'a' && after <= 'z') || at < 2 || !isLetter(text[at - 2]));
+    if (!stopInName) ++slips;
+  }
+  return slips;
+}
+
+// Distinct words, slips of written form and passive constructions.
+void measureForms(const Analysis& analysis, Features& f) {
+  std::set<std::string> distinct;
+  size_t smallI = 0;
+  for (size_t i = 0; i < analysis.words.size(); ++i) {
+    const Word& word = analysis.words[i];
+    distinct.insert(word.lower);
+    if (word.text == "i") ++smallI;
+    if (i + 1 < analysis.words.size() && formsOfBe().count(word.lower) &&
+        endsWith(analysis.words[i + 1].lower, "ed")) {
+      ++f.passives;
+    }
+  }
+  f.distinctWords = distinct.size();
+  size_t lowerStarts = static_cast<size_t>(
+      std::lround(f.lowerCaseStarts * static_cast<double>(analysis.sentences.size())));
+  f.conventionSlips = lowerStarts + smallI + spacingSlips(analysis.text);
+}
+
 // The share of sentences that begin with a small letter: where a learner's sentences begin and
 // end is a matter of accuracy and of coherence alike.
 void measureSentences(const Analysis& analysis, Features& f) {
@@ -142,6 +193,7 @@ Features measure(const Analysis& analysis, std::string_view prompt, int minimumW
   }
   f.lexicalDiversity = movingTypeTokenRatio(analysis.words);
   measureSentences(analysis, f);
+  measureForms(analysis, f);
   double total = std::max<double>(1.0, static_cast<double>(analysis.words.size()));
   f.longWordShare = static_cast<double>(longWords) / total;
   double sentences = std::max<double>(1.0, static_cast<double>(analysis.sentences.size()));

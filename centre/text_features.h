@@ -24,6 +24,11 @@ struct Features {
   size_t sentences = 0;
   double lexicalDiversity = 0;  // moving-average type-token ratio over windows of 50 words
   double lowerCaseStarts = 0;   // share of sentences that begin with a small letter
+  size_t distinctWords = 0;
+  // Slips of written form: a sentence begun with a small letter, "i" for "I", a space before a
+  // punctuation mark or none after it.
+  size_t conventionSlips = 0;
+  size_t passives = 0;  // a form of "be" before a past participle in -ed
 };
 
 Features measure(const Analysis& analysis, std::string_view prompt, int minimumWords,

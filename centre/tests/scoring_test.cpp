@@ -23,6 +23,10 @@ Features featuresOfQuality(double q) {
   f.lexicalDiversity = 0.6 + q * 0.25;
   f.longWordShare = 0.08 + q * 0.2;
   f.lowerCaseStarts = (1 - q) * 0.6;
+  double words = static_cast<double>(f.words);
+  f.distinctWords = static_cast<size_t>((4.5 + q * 6.5) * std::sqrt(words));
+  f.conventionSlips = static_cast<size_t>((1 - q) * (1 - q) * 0.1 * words);
+  f.passives = static_cast<size_t>(q * 0.02 * words);
   f.complexPerSentence = q;
   for (int i = 0; i < static_cast<int>(q * 6); ++i)
     f.linkingWords.push_back("w" + std::to_string(i));
