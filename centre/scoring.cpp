@@ -23,6 +23,9 @@ constexpr double kTypicalLinking = 1.5;
 constexpr double kTypicalSlips = 0.84;    // √(slips of written form per 100 words)
 constexpr double kTypicalRange = 7.29;    // distinct words over √(words), Guiraud's index
 constexpr double kTypicalPassives = 0.0;  // passive constructions per 100 words
+constexpr double kTypicalModals = 0.75;   // "would", "could", "might"… per 100 words
+constexpr double kTypicalAdverbs = 0.6;   // adverbs in -ly per 100 words
+constexpr double kTypicalVariety = 9.4;   // pairs of word classes over √(words)
 
 // Each criterion's distance from the centre is stretched by this much, so that the half bands
 // keep apart texts that the measures keep apart.
@@ -61,6 +64,12 @@ double lexicalRange(const Features& f) {
          std::sqrt(std::max(1.0, static_cast<double>(f.words)));
 }
 
+// Distinct pairs of neighbouring word classes over the square root of all words: how many
+// different structures the writer puts words into, whatever the length of the text.
+double structuralVariety(const Features& f) {
+  return static_cast<double>(f.classPairs) / std::sqrt(std::max(1.0, static_cast<double>(f.words)));
+}
+
 double runOnShare(const Features& f) {
   return static_cast<double>(f.runOns) / static_cast<double>(std::max<size_t>(f.sentences, 1));
 }
@@ -70,7 +79,7 @@ double runOnShare(const Features& f) {
 double lengthTerm(const Features& f) {
   double target = f.minimumWords > 0 ? f.minimumWords : 250.0;
   double words = std::clamp(static_cast<double>(f.words), 10.0, 2.4 * target);
-  return 2.3 * std::log(words / (1.2 * target));
+  return 1.3 * std::log(words / (1.2 * target));
 }
 
 // `development` is the mean of the other three criteria: an answer is only as fully developed
@@ -104,9 +113,9 @@ CriterionScore coherence(const Features& f) {
   c.name = Message::CoherenceCohesion;
   double linking = std::min<double>(6.0, static_cast<double>(f.linkingWords.size()));
   double raw =
-      kCentre + 0.1 * (linking - kTypicalLinking) - 1.8 * (runOnShare(f) - kTypicalRunOns) -
+      kCentre + 0.3 * (linking - kTypicalLinking) - 1.8 * (runOnShare(f) - kTypicalRunOns) -
       2.8 * (f.lowerCaseStarts - kTypicalLowerStarts) - 0.5 * (slipRate(f) - kTypicalSlips);
-  raw += f.paragraphs >= 4 ? 0.25 : f.paragraphs == 3 ? 0.125 : f.paragraphs <= 1 ? -0.125 : 0.0;
+  raw += f.paragraphs >= 4 ? 0.5 : f.paragraphs == 3 ? 0.25 : f.paragraphs <= 1 ? -0.25 : 0.0;
   (linking >= 3 ? c.strengths : c.improvements)
       .push_back(linking >= 3 ? Message::StrengthLinking : Message::ImproveLinking);
   (f.paragraphs >= 3 ? c.strengths : c.improvements)
@@ -122,8 +131,9 @@ CriterionScore lexical(const Features& f) {
   double diversity = f.words >= kDiversityWords ? f.lexicalDiversity
                                                 : std::min(f.lexicalDiversity, kTypicalDiversity);
   double raw =
-      kCentre + 42.0 * (diversity - kTypicalDiversity) + 1.1 * (lexicalRange(f) - kTypicalRange) -
-      2.1 * (spellingRate(f) - kTypicalSpelling) + 3.0 * (f.longWordShare - kTypicalLongWords);
+      kCentre + 30.0 * (diversity - kTypicalDiversity) + 1.1 * (lexicalRange(f) - kTypicalRange) -
+      2.7 * (spellingRate(f) - kTypicalSpelling) + 1.0 * (f.longWordShare - kTypicalLongWords) +
+      0.75 * (per100(f.adverbsInLy, f.words) - kTypicalAdverbs);
   bool varied = diversity >= kTypicalDiversity + 0.02;
   (varied ? c.strengths : c.improvements)
       .push_back(varied ? Message::StrengthVocabulary : Message::ImproveVocabulary);
@@ -137,10 +147,12 @@ CriterionScore grammar(const Features& f) {
   CriterionScore c;
   c.key = "grammatical_range_accuracy";
   c.name = Message::GrammaticalRange;
-  double raw = kCentre - 4.0 * (grammarRate(f) - kTypicalGrammar) -
+  double raw = kCentre - 4.6 * (grammarRate(f) - kTypicalGrammar) -
                2.8 * (f.lowerCaseStarts - kTypicalLowerStarts) -
-               0.5 * (slipRate(f) - kTypicalSlips) + 3.0 * (f.longWordShare - kTypicalLongWords) +
-               0.75 * (per100(f.passives, f.words) - kTypicalPassives);
+               0.5 * (slipRate(f) - kTypicalSlips) + 1.0 * (f.longWordShare - kTypicalLongWords) +
+               1.25 * (per100(f.passives, f.words) - kTypicalPassives) +
+               0.65 * (per100(f.hedgingModals, f.words) - kTypicalModals) +
+               0.65 * (structuralVariety(f) - kTypicalVariety);
   double complex = f.complexPerSentence;
   raw += complex >= 0.3 ? 0.5 : complex == 0 ? -0.5 : 0.0;
   (complex >= 0.3 ? c.strengths : c.improvements)

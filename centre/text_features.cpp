@@ -5,6 +5,8 @@
 #include <map>
 #include <set>
 
+#include "structure_words.h"
+
 namespace inkharbor::centre {
 namespace {
 
@@ -144,7 +146,7 @@ size_t spacingSlips(std::string_view text) {
   return slips;
 }
 
-// Distinct words, slips of written form and passive constructions.
+// Distinct words, slips of written form, and the structures that show grammatical range.
 void measureForms(const Analysis& analysis, Features& f) {
   std::set<std::string> distinct;
   size_t smallI = 0;
@@ -152,12 +154,15 @@ void measureForms(const Analysis& analysis, Features& f) {
     const Word& word = analysis.words[i];
     distinct.insert(word.lower);
     if (word.text == "i") ++smallI;
+    if (isHedgingModal(word.lower)) ++f.hedgingModals;
+    if (endsWith(word.lower, "ly") && word.lower.size() >= 5) ++f.adverbsInLy;
     if (i + 1 < analysis.words.size() && formsOfBe().count(word.lower) &&
         endsWith(analysis.words[i + 1].lower, "ed")) {
       ++f.passives;
     }
   }
   f.distinctWords = distinct.size();
+  f.classPairs = distinctClassPairs(analysis.words);
   size_t lowerStarts = static_cast<size_t>(
       std::lround(f.lowerCaseStarts * static_cast<double>(analysis.sentences.size())));
   f.conventionSlips = lowerStarts + smallI + spacingSlips(analysis.text);

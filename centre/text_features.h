@@ -28,7 +28,10 @@ struct Features {
   // Slips of written form: a sentence begun with a small letter, "i" for "I", a space before a
   // punctuation mark or none after it.
   size_t conventionSlips = 0;
-  size_t passives = 0;  // a form of "be" before a past participle in -ed
+  size_t passives = 0;       // a form of "be" before a past participle in -ed
+  size_t hedgingModals = 0;  // "would", "could", "might" and the like
+  size_t adverbsInLy = 0;    // words of five letters or more ending in -ly
+  size_t classPairs = 0;     // distinct pairs of neighbouring word classes
 };
 
 Features measure(const Analysis& analysis, std::string_view prompt, int minimumWords,

@@ -27,6 +27,9 @@ Features featuresOfQuality(double q) {
   f.distinctWords = static_cast<size_t>((4.5 + q * 6.5) * std::sqrt(words));
   f.conventionSlips = static_cast<size_t>((1 - q) * (1 - q) * 0.1 * words);
   f.passives = static_cast<size_t>(q * 0.02 * words);
+  f.hedgingModals = static_cast<size_t>(q * 0.02 * words);
+  f.adverbsInLy = static_cast<size_t>(q * 0.02 * words);
+  f.classPairs = static_cast<size_t>((6.0 + q * 6.0) * std::sqrt(words));
   f.complexPerSentence = q;
   for (int i = 0; i < static_cast<int>(q * 6); ++i)
     f.linkingWords.push_back("w" + std::to_string(i));
