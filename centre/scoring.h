@@ -1,9 +1,10 @@
 #pragma once
 // Criterion scores on the IELTS scale (0 to 9 in half bands), derived from measured features
 // by fixed rules, so that the same text always receives the same scores: task response from
-// length and relevance, coherence from linking, paragraphs and sentence boundaries, lexical
-// resource from diversity, longer words and spelling, grammar from the rate of grammar errors,
-// sentence boundaries and complex sentences.
+// length and relevance, coherence from linking, paragraphs, sentence boundaries and slips of
+// written form, lexical resource from the range and diversity of words, adverbs, longer words
+// and spelling, grammar from the rate of grammar errors and slips of written form and from the
+// range of structures (modals, passives, complex sentences, pairs of word classes).
 
 #include <string>
 #include <vector>

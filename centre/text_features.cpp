@@ -133,10 +133,10 @@ bool isLetter(char c) {
 // part is left alone: "e.g.", "U.S.", "www.site.com".
 size_t spacingSlips(std::string_view text) {
   size_t slips = 0;
-  for (size_t at = 1; at + 1 < text.size(); ++at) {
+  for (size_t at = 1; at < text.size(); ++at) {
     char c = text[at];
     if (c != ',' && c != '.' && c != '!' && c != '?' && c != ';' && c != ':') continue;
-    char before = text[at - 1], after = text[at + 1];
+    char before = text[at - 1], after = at + 1 < text.size() ? text[at + 1] : ' ';
     if (before == ' ' && after != '.') ++slips;
     if (!isLetter(before) || !isLetter(after)) continue;
     bool stopInName =
@@ -163,9 +163,7 @@ void measureForms(const Analysis& analysis, Features& f) {
   }
   f.distinctWords = distinct.size();
   f.classPairs = distinctClassPairs(analysis.words);
-  size_t lowerStarts = static_cast<size_t>(
-      std::lround(f.lowerCaseStarts * static_cast<double>(analysis.sentences.size())));
-  f.conventionSlips = lowerStarts + smallI + spacingSlips(analysis.text);
+  f.conventionSlips += smallI + spacingSlips(analysis.text);
 }
 
 // The share of sentences that begin with a small letter: where a learner's sentences begin and
@@ -178,6 +176,7 @@ void measureSentences(const Analysis& analysis, Features& f) {
     char first = analysis.words[s.firstWord].text[0];
     if (first >= 'a' && first <= 'z') ++lower;
   }
+  f.conventionSlips += lower;
   f.lowerCaseStarts = static_cast<double>(lower) / static_cast<double>(f.sentences);
 }
 
