@@ -13,6 +13,9 @@ export default defineConfig({
     modulePreload: { polyfill: false },
   },
   test: {
+    // A DOM costs each test file its start-up time, so files that need none say
+    // `// @vitest-environment node` on their first line; jsdom stays the default so that a new
+    // file that renders works without one.
     environment: 'jsdom',
     include: ['**/*.test.{ts,tsx}'],
     exclude: ['node_modules/**', 'dist/**'],

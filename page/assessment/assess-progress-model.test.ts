@@ -1,3 +1,4 @@
+// @vitest-environment node
 import { describe, expect, it } from 'vitest';
 import { assess } from '../locales/en/assess';
 import { barPercent, progressFraction, progressStatus, stageIndex } from './assess-progress-model';

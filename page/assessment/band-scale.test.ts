@@ -1,3 +1,4 @@
+// @vitest-environment node
 import { describe, expect, it } from 'vitest';
 import type { OverallScore } from './assessment-result';
 import { bandCells, dialFraction, isBandScale } from './band-scale';

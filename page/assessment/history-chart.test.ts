@@ -1,3 +1,4 @@
+// @vitest-environment node
 import { describe, expect, it } from 'vitest';
 import type { OverallScore } from './assessment-result';
 import { band, cefrLevel, testAssessment } from '../home/test-assessments';

@@ -1,3 +1,4 @@
+// @vitest-environment node
 import { describe, expect, it } from 'vitest';
 import { testPaperDocuments, testPaperRecord } from '../documents/test-papers';
 import { band, cefrLevel, testAssessment } from '../home/test-assessments';

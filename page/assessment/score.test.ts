@@ -1,3 +1,4 @@
+// @vitest-environment node
 import { describe, expect, it } from 'vitest';
 import { band, cefrLevel, testAssessment } from '../home/test-assessments';
 import type { OverallScore } from './assessment-result';

@@ -1,3 +1,4 @@
+// @vitest-environment node
 import { describe, expect, it } from 'vitest';
 import { taskSpec } from '../documents/tasks';
 import { canSend, sendingMinimum, wordLineKind } from './send-minimum';

@@ -1,3 +1,4 @@
+// @vitest-environment node
 import { afterEach, beforeEach, describe, expect, it, vi } from 'vitest';
 import { duplicateDocument, getDocument } from './library-operations';
 import { libraryState } from './library-stores';

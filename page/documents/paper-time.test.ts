@@ -1,3 +1,4 @@
+// @vitest-environment node
 import { describe, expect, it } from 'vitest';
 import { isPaperOver, paperEndedAt, paperSecondsLeft, paperSecondsUsed } from './paper-time';
 import { PAPER_START, testPaperRecord } from './test-papers';

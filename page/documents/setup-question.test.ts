@@ -1,3 +1,4 @@
+// @vitest-environment node
 import { afterEach, describe, expect, it } from 'vitest';
 import { bankQuestions } from './bank/question-bank';
 import { libraryState } from './library-stores';

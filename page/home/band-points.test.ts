@@ -1,3 +1,4 @@
+// @vitest-environment node
 import { describe, expect, it } from 'vitest';
 import { testDocument } from '../documents/test-documents';
 import { assessmentCount, bandPoints, bandTrend } from './band-points';

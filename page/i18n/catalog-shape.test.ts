@@ -1,3 +1,4 @@
+// @vitest-environment node
 import { describe, expect, it } from 'vitest';
 import { catalog as en } from '../locales/en/index';
 import { catalog as ru } from '../locales/ru/index';

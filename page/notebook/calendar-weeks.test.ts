@@ -1,3 +1,4 @@
+// @vitest-environment node
 import { describe, expect, it, vi } from 'vitest';
 import { testDocument } from '../documents/test-documents';
 import { daysUntil, lastWeeks, weekKey, wordsPerWeek } from './calendar-weeks';

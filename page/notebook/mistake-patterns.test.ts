@@ -1,3 +1,4 @@
+// @vitest-environment node
 import { describe, expect, it } from 'vitest';
 import type { AssessmentIssue, IssueType } from '../assessment/assessment-result';
 import type { LibraryDocument } from '../documents/document-record';

@@ -1,3 +1,4 @@
+// @vitest-environment node
 import { describe, expect, it } from 'vitest';
 import type { CriterionScore } from '../assessment/assessment-result';
 import { testDocument } from '../documents/test-documents';

@@ -1,3 +1,4 @@
+// @vitest-environment node
 import { describe, expect, it, vi } from 'vitest';
 import type { CentreAnswer } from '../foundation/bridge-types';
 import { testCentre } from './centre-connection';

@@ -1,3 +1,4 @@
+// @vitest-environment node
 import { describe, expect, it } from 'vitest';
 import { correctPrefs, defaultPrefs, loadPrefs, PREFS_KEY } from './prefs-record';
 

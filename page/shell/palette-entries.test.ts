@@ -1,3 +1,4 @@
+// @vitest-environment node
 import { describe, expect, it, vi } from 'vitest';
 import { commands as texts } from '../locales/en/commands';
 import { commands as uzbekTexts } from '../locales/uz/commands';

@@ -1,3 +1,4 @@
+// @vitest-environment node
 import { describe, expect, it } from 'vitest';
 import type { BootRecord } from '../foundation/bridge-types';
 import { runStartSequence, type StartSteps } from './start-sequence';

@@ -1,3 +1,4 @@
+// @vitest-environment node
 import { describe, expect, it } from 'vitest';
 import { barFixture } from '../visual/visual-fixtures';
 import type { ChartVisual } from '../visual/visual-record';

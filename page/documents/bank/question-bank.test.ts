@@ -1,3 +1,4 @@
+// @vitest-environment node
 import { describe, expect, it } from 'vitest';
 import { normalizeVisual } from '../visual/normalize-visual';
 import type { Shape } from '../visual/scene';

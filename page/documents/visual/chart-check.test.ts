@@ -1,3 +1,4 @@
+// @vitest-environment node
 import { describe, expect, it } from 'vitest';
 import { checkChart, type CellValue, type ChartCells } from './chart-check';
 import type { ChartKind } from './visual-record';

@@ -1,3 +1,4 @@
+// @vitest-environment node
 import { describe, expect, it } from 'vitest';
 import { barFixture, mapsFixture, processFixture } from './visual-fixtures';
 import { normalizeVisual } from './normalize-visual';

@@ -1,3 +1,4 @@
+// @vitest-environment node
 import { describe, expect, it } from 'vitest';
 import { compassOf, mapChanges, visualAlternative } from './visual-alternative';
 import { barFixture, mapsFixture, pieFixture, processFixture } from './visual-fixtures';
