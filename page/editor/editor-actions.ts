@@ -28,6 +28,8 @@ export interface EditorActions {
   remove(): void;
   openReport(): void;
   showIssue(issue: AssessmentIssue, assessedText: string): void;
+  /** Puts the caret on a correction's passage, selected, as when arriving from elsewhere. */
+  goToIssue(issue: Pick<AssessmentIssue, 'quote' | 'suggestion'>, assessedText: string): void;
   applyIssue(index: number): void;
 }
 
@@ -100,6 +102,19 @@ export function editorActions(
       const range = element ? locateIssue(element, issue, assessedText) : null;
       if (range) flashRange(range);
       else notInDraft();
+    },
+    goToIssue(issue, assessedText) {
+      const element = surface();
+      const range = element ? locateIssue(element, issue, assessedText) : null;
+      if (!element || !range) {
+        notInDraft();
+        return;
+      }
+      element.focus({ preventScroll: true });
+      const selection = window.getSelection();
+      selection?.removeAllRanges();
+      selection?.addRange(range);
+      flashRange(range);
     },
     applyIssue(index) {
       const element = surface();

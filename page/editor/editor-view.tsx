@@ -1,5 +1,6 @@
 import { useEffect, useMemo, useRef, useState } from 'preact/hooks';
 import { useIssueHighlights } from '../assessment/issue-highlights';
+import { takeReveal } from '../assessment/reveal-request';
 import type { LibraryDocument } from '../documents/document-record';
 import { useStore } from '../foundation/use-store';
 import { useI18n } from '../i18n/use-i18n';
@@ -66,6 +67,13 @@ export function EditorView({ document }: { document: LibraryDocument }) {
   useEditorEvents(session, actions, { on: focus, set: setFocus });
   useIssueHighlights(surface, document.id, tab === 'feedback' && !focus);
   useEffect(() => session.followDocument(document.content), [session, document.content]);
+  useEffect(() => {
+    const reveal = takeReveal(document.id);
+    if (!reveal) return;
+    // The surface receives its text in its own effect; the passage is looked for once it has.
+    const timer = setTimeout(() => actions.goToIssue(reveal.issue, reveal.assessedText), 0);
+    return () => clearTimeout(timer);
+  }, [actions, document.id]);
 
   const switches: PanelSwitches = {
     focus,

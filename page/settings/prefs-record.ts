@@ -6,6 +6,15 @@ export type PageFont = 'serif' | 'book' | 'sans';
 export type FeedbackLanguage = 'auto' | LanguageCode;
 export type AssessmentMode = 'full' | 'quick';
 
+/** The exam the writer prepares for, as stored; its reader checks every field. */
+export interface StoredExamPlan {
+  exam: string;
+  /** A day key such as "2027-05-20", or empty. */
+  date: string;
+  /** A band (IELTS) or a level (CEFR), or null. */
+  target: number | string | null;
+}
+
 /**
  * The user's preferences. A stored record may carry fields this version does not know (written by
  * a newer version); they stay in the object and are written back unchanged.
@@ -23,6 +32,10 @@ export interface Prefs {
   rightRail: boolean;
   /** The centre address as the user typed it; empty means none. */
   centreAddress: string;
+  /** Keys of the mistake patterns the writer marked as learned; absent until the first. */
+  learnedPatterns?: string[];
+  /** The exam the writer prepares for; absent or null when none was chosen. */
+  examPlan?: StoredExamPlan | null;
 }
 
 export const PREFS_KEY = 'writer.prefs.v2';

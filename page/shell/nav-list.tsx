@@ -5,13 +5,14 @@ import { libraryDocumentCount } from './library-hooks';
 import { navigate, route } from './route';
 
 interface NavItem {
-  screen: 'home' | 'drafts' | 'templates' | 'settings' | 'about';
+  screen: 'home' | 'drafts' | 'mistakes' | 'templates' | 'settings' | 'about';
   icon: string;
 }
 
 const items: readonly NavItem[] = [
   { screen: 'home', icon: 'home' },
   { screen: 'drafts', icon: 'drafts' },
+  { screen: 'mistakes', icon: 'bookOpen' },
   { screen: 'templates', icon: 'layers' },
   { screen: 'settings', icon: 'settings' },
   { screen: 'about', icon: 'info' },

@@ -27,7 +27,11 @@ const ids = (entries: { id: string }[]) => entries.map((entry) => entry.id);
 
 describe('the palette entries', () => {
   it.each([
-    ['home', { screen: 'home' }, ['new', 'open', 'theme', 'drafts', 'home', 'settings']],
+    [
+      'home',
+      { screen: 'home' },
+      ['new', 'open', 'theme', 'drafts', 'home', 'mistakes', 'settings'],
+    ],
     [
       'the editor',
       { screen: 'editor', docId: 'd1' },
@@ -41,18 +45,30 @@ describe('the palette entries', () => {
         'theme',
         'drafts',
         'home',
+        'mistakes',
         'settings',
       ],
     ],
     [
       'the report',
       { screen: 'report', docId: 'd1', assessmentId: 'a1' },
-      ['new', 'assess', 'save-as', 'export', 'open', 'theme', 'drafts', 'home', 'settings'],
+      [
+        'new',
+        'assess',
+        'save-as',
+        'export',
+        'open',
+        'theme',
+        'drafts',
+        'home',
+        'mistakes',
+        'settings',
+      ],
     ],
     [
       'a drafts list that carries a stray document id',
       { screen: 'drafts', docId: 'd1' },
-      ['new', 'open', 'theme', 'drafts', 'home', 'settings'],
+      ['new', 'open', 'theme', 'drafts', 'home', 'mistakes', 'settings'],
     ],
   ])('on %s offers the entries in order', (_case, route, expected) => {
     expect(ids(offeredOn(route))).toEqual(expected);
@@ -70,6 +86,7 @@ describe('the palette entries', () => {
       ['Switch light / dark', undefined],
       ['Go to drafts', undefined],
       ['Go home', undefined],
+      ['Go to my mistakes', undefined],
       ['Open settings', undefined],
     ]);
   });
@@ -80,6 +97,7 @@ describe('the palette entries', () => {
     ['export', 'exportDocument', ['d7']],
     ['drafts', 'goTo', ['drafts']],
     ['home', 'goTo', ['home']],
+    ['mistakes', 'goTo', ['mistakes']],
     ['settings', 'goTo', ['settings']],
   ] as const)('runs %s on the open document or screen', (id, action, args) => {
     const actions = fakeActions();
@@ -93,8 +111,8 @@ describe('filtering the palette', () => {
   const homeEntries = offeredOn({ screen: 'home' });
 
   it.each([
-    ['go', ['Go to drafts', 'Go home']],
-    ['  GO ', ['Go to drafts', 'Go home']],
+    ['go', ['Go to drafts', 'Go home', 'Go to my mistakes']],
+    ['  GO ', ['Go to drafts', 'Go home', 'Go to my mistakes']],
     ['', homeEntries.map((entry) => entry.label)],
     ['   ', homeEntries.map((entry) => entry.label)],
     ['.writer', ['Open .writer file']],
@@ -111,10 +129,10 @@ describe('filtering the Uzbek palette', () => {
 
   // However the apostrophe of o‘ and g‘ is typed, the query finds the label spelt with ‘.
   it.each([
-    ["o'tish", ['Qoralamalarga o‘tish', 'Bosh sahifaga o‘tish']],
-    ['O‘TISH', ['Qoralamalarga o‘tish', 'Bosh sahifaga o‘tish']],
-    ['o`tish', ['Qoralamalarga o‘tish', 'Bosh sahifaga o‘tish']],
-    ['o\u02bbtish', ['Qoralamalarga o‘tish', 'Bosh sahifaga o‘tish']],
+    ["o'tish", ['Qoralamalarga o‘tish', 'Bosh sahifaga o‘tish', 'Mening xatolarimga o‘tish']],
+    ['O‘TISH', ['Qoralamalarga o‘tish', 'Bosh sahifaga o‘tish', 'Mening xatolarimga o‘tish']],
+    ['o`tish', ['Qoralamalarga o‘tish', 'Bosh sahifaga o‘tish', 'Mening xatolarimga o‘tish']],
+    ['o\u02bbtish', ['Qoralamalarga o‘tish', 'Bosh sahifaga o‘tish', 'Mening xatolarimga o‘tish']],
     ['to’xtatib', ['Taymerni boshlash yoki to‘xtatib turish']],
     ['qorong\u02bci', ['Yorug‘ / qorong‘i mavzu']],
     ['yorug', ['Yorug‘ / qorong‘i mavzu']],

@@ -73,6 +73,12 @@ export function paletteEntries(
     { id: 'drafts', icon: 'drafts', label: texts.drafts, run: () => actions.goTo('drafts') },
     { id: 'home', icon: 'home', label: texts.home, run: () => actions.goTo('home') },
     {
+      id: 'mistakes',
+      icon: 'bookOpen',
+      label: texts.mistakes,
+      run: () => actions.goTo('mistakes'),
+    },
+    {
       id: 'settings',
       icon: 'settings',
       label: texts.settings,

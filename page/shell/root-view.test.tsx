@@ -89,11 +89,12 @@ describe('the global shortcuts', () => {
 describe('the command palette', () => {
   beforeEach(() => press('k', { ctrlKey: true }));
 
-  it('leaves the two "Go" entries for "go", the first one active', () => {
+  it('leaves the three "Go" entries for "go", the first one active', () => {
     typeQuery('go');
     expect(shownEntries()).toEqual([
       ['Go to drafts', 'true'],
       ['Go home', 'false'],
+      ['Go to my mistakes', 'false'],
     ]);
   });
 
@@ -104,7 +105,8 @@ describe('the command palette', () => {
     const down = press('ArrowDown', {}, paletteInput());
     expect(down.defaultPrevented).toBe(true);
     press('ArrowDown', {}, paletteInput());
-    expect(shownEntries()[1][1]).toBe('true');
+    press('ArrowDown', {}, paletteInput());
+    expect(shownEntries()[2][1]).toBe('true');
   });
 
   it('puts the active entry back at the top when the query changes', () => {

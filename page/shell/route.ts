@@ -2,7 +2,7 @@ import { createStore } from '../foundation/store';
 
 /** The screens the shell knows; any other value shows the sidebar layout with an empty main area. */
 export type ScreenName =
-  'home' | 'drafts' | 'templates' | 'settings' | 'about' | 'editor' | 'report';
+  'home' | 'drafts' | 'mistakes' | 'templates' | 'settings' | 'about' | 'editor' | 'report';
 
 /** Where the user is. `docId` belongs to `editor` and `report`, `assessmentId` to `report`. */
 export interface Route {

@@ -8,7 +8,7 @@ import { drawFooters } from './footer';
 import { layOutManuscript } from './manuscript-pdf';
 import { PageWriter } from './page-writer';
 import { embedFonts } from './pdf-fonts';
-import { setMetadata } from './pdf-metadata';
+import { setMetadata, type PdfMetadata } from './pdf-metadata';
 import { layOutReport } from './report-pdf';
 
 export interface PdfOptions {
@@ -33,30 +33,53 @@ function chosenAssessment(document: LibraryDocument, options: PdfOptions): Store
   return named ?? document.assessments[0] ?? null;
 }
 
-async function composePdf(
-  document: LibraryDocument,
-  assessment: StoredAssessment | null,
+/** What a PDF is about, for its information dictionary. */
+export type PdfSubject = Omit<PdfMetadata, 'createdAt'>;
+
+/**
+ * Lays out a PDF with the report's typefaces, page writer and footers. `fontText` holds every
+ * text the layout may set that a catalog does not, so the extra faces its letters need come
+ * along.
+ */
+export async function writePdf(
+  fontText: string,
+  layOut: (writer: PageWriter, i18n: I18n) => void,
+  subject: (i18n: I18n) => PdfSubject,
   sources: PdfSources,
 ): Promise<PdfOutcome> {
   const i18n = sources.i18n ?? currentI18n();
-  // Everything the writer typed or the centre wrote is in the document's record, so its text
-  // names every extra face a letter of the PDF may need; the catalogs need none.
-  const fontFiles = await loadFontFiles(sources.readFont, JSON.stringify(document));
+  const fontFiles = await loadFontFiles(sources.readFont, fontText);
   if (!fontFiles.ok) return fontFiles;
   const pdf = await PDFDocument.create({ updateMetadata: false });
   const fonts = await embedFonts(pdf, fontFiles.files);
   const writer = new PageWriter(pdf, fonts);
-  if (assessment) layOutReport(writer, document, assessment, i18n);
-  else layOutManuscript(writer, document, i18n);
+  layOut(writer, i18n);
   drawFooters(writer, i18n);
   await fonts.embedUsed();
-  setMetadata(pdf, {
-    title: assessment ? `${document.title} \u2014 ${i18n.m.pdf.reportTitle}` : document.title,
-    subject: examTaskName(i18n.m, document.exam, document.task),
-    language: assessment ? assessment.feedbackLanguage : 'en',
-    createdAt: sources.now ?? new Date(),
-  });
+  setMetadata(pdf, { ...subject(i18n), createdAt: sources.now ?? new Date() });
   return { ok: true, bytes: await pdf.save() };
+}
+
+function composePdf(
+  document: LibraryDocument,
+  assessment: StoredAssessment | null,
+  sources: PdfSources,
+): Promise<PdfOutcome> {
+  // Everything the writer typed or the centre wrote is in the document's record, so its text
+  // names every extra face a letter of the PDF may need; the catalogs need none.
+  return writePdf(
+    JSON.stringify(document),
+    (writer, i18n) => {
+      if (assessment) layOutReport(writer, document, assessment, i18n);
+      else layOutManuscript(writer, document, i18n);
+    },
+    (i18n) => ({
+      title: assessment ? `${document.title} \u2014 ${i18n.m.pdf.reportTitle}` : document.title,
+      subject: examTaskName(i18n.m, document.exam, document.task),
+      language: assessment ? assessment.feedbackLanguage : 'en',
+    }),
+    sources,
+  );
 }
 
 /**

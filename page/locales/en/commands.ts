@@ -10,6 +10,7 @@ export const commands = {
   theme: 'Switch light / dark',
   drafts: 'Go to drafts',
   home: 'Go home',
+  mistakes: 'Go to my mistakes',
   settings: 'Open settings',
   timer: 'Start or pause the timer',
   duplicate: 'Duplicate draft',

@@ -28,6 +28,7 @@ import { toasts } from './toasts';
 import { templates } from './templates';
 import { visual } from './visual';
 import { bank } from './bank';
+import { notebook } from './notebook';
 
 // The English catalog also defines the shape that the other languages must give.
 export const catalog = {
@@ -61,4 +62,5 @@ export const catalog = {
   templates,
   visual,
   bank,
+  notebook,
 };

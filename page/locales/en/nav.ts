@@ -2,6 +2,7 @@ export const nav = {
   home: 'Home',
   drafts: 'Drafts',
   templates: 'Structures',
+  mistakes: 'My mistakes',
   settings: 'Settings',
   about: 'About',
   newSession: 'New session',

@@ -12,6 +12,7 @@ export const commands: Catalog['commands'] = {
   theme: 'Светлая / тёмная тема',
   drafts: 'Перейти к черновикам',
   home: 'На главную',
+  mistakes: 'Перейти к моим ошибкам',
   settings: 'Открыть настройки',
   timer: 'Запустить таймер или поставить на паузу',
   duplicate: 'Дублировать черновик',

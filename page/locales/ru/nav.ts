@@ -4,6 +4,7 @@ export const nav: Catalog['nav'] = {
   home: 'Главная',
   drafts: 'Черновики',
   templates: 'Структуры',
+  mistakes: 'Мои ошибки',
   settings: 'Настройки',
   about: 'О программе',
   newSession: 'Новое занятие',

@@ -12,6 +12,7 @@ export const commands: Catalog['commands'] = {
   theme: 'Yorug‘ / qorong‘i mavzu',
   drafts: 'Qoralamalarga o‘tish',
   home: 'Bosh sahifaga o‘tish',
+  mistakes: 'Mening xatolarimga o‘tish',
   settings: 'Sozlamalarni ochish',
   timer: 'Taymerni boshlash yoki to‘xtatib turish',
   duplicate: 'Qoralama nusxasini yaratish',

@@ -29,6 +29,7 @@ import { toasts } from './toasts';
 import { templates } from './templates';
 import { visual } from './visual';
 import { bank } from './bank';
+import { notebook } from './notebook';
 
 export const catalog: Catalog = {
   lang,
@@ -61,4 +62,5 @@ export const catalog: Catalog = {
   templates,
   visual,
   bank,
+  notebook,
 };

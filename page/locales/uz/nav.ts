@@ -4,6 +4,7 @@ export const nav: Catalog['nav'] = {
   home: 'Bosh sahifa',
   drafts: 'Qoralamalar',
   templates: 'Tuzilmalar',
+  mistakes: 'Mening xatolarim',
   settings: 'Sozlamalar',
   about: 'Ilova haqida',
   newSession: 'Yangi mashg‘ulot',
