@@ -26,7 +26,7 @@ const textOf = (session, selector) =>
   run(session, `return document.querySelector(${JSON.stringify(selector)})?.textContent ?? null`);
 
 const HOME = 1;
-const SETTINGS = 4;
+const SETTINGS = 5;
 
 /** Moves to a screen with the sidebar, by the item's place in it, leaving the editor first. */
 async function goTo(session, item) {

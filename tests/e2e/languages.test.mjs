@@ -205,8 +205,12 @@ describe('the Uzbek palette', () => {
     await session.sendKeys(await session.find('.palette-input'), "o'tish");
     const entries = await session.waitFor(`
       const rows = [...document.querySelectorAll('.palette-entry')];
-      return rows.length === 2 && rows.map((row) => row.textContent);`);
-    assert.deepEqual(entries, ['Qoralamalarga o‘tish', 'Bosh sahifaga o‘tish']);
+      return rows.length === 3 && rows.map((row) => row.textContent);`);
+    assert.deepEqual(entries, [
+      'Qoralamalarga o‘tish',
+      'Bosh sahifaga o‘tish',
+      'Mening xatolarimga o‘tish',
+    ]);
     await photograph('languages-uz-palette');
   });
 });

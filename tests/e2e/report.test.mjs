@@ -577,7 +577,7 @@ describe('a report whose draft is gone', () => {
 
   it('says “Report not found” and leads home', async () => {
     const s = app.session;
-    await press(s, '.nav-item:nth-child(4)');
+    await press(s, '.nav-item:nth-child(5)');
     await s.waitFor(`return document.getElementById('settings-centre')`);
     await s.sendKeys(await s.find('#settings-centre'), centre.address);
     await s.waitFor(

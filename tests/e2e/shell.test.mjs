@@ -137,7 +137,7 @@ describe('the shell', () => {
   });
 
   it('switches the language from the sidebar and redraws every visible text', async () => {
-    await click(session, '.nav-item:nth-child(4)');
+    await click(session, '.nav-item:nth-child(5)');
     await session.waitFor(`return document.querySelector('.settings-screen h1')`);
     await sleep(400);
     const uzbek = await visibleTexts(session);
@@ -245,7 +245,7 @@ describe('the shell', () => {
     const { port } = centre.address();
     try {
       await click(session, '.language-option:nth-child(3)');
-      await click(session, '.nav-item:nth-child(4)');
+      await click(session, '.nav-item:nth-child(5)');
       await session.waitFor(
         `return document.documentElement.lang === 'en' && document.getElementById('settings-centre')`,
       );
@@ -304,11 +304,11 @@ describe('the shell', () => {
         await click(session, '.nav-item:nth-child(1)');
         await sleep(1200);
         screenshot(`shell-home-${lang}-${theme}`);
-        await click(session, '.nav-item:nth-child(4)');
+        await click(session, '.nav-item:nth-child(5)');
         await session.waitFor(`return document.querySelector('.settings-screen')`);
         await sleep(1200);
         screenshot(`shell-settings-${lang}-${theme}`);
-        await click(session, '.nav-item:nth-child(5)');
+        await click(session, '.nav-item:nth-child(6)');
         await session.waitFor(`return document.querySelector('.about-screen')`);
         await sleep(1200);
         screenshot(`shell-about-${lang}-${theme}`);
