@@ -26,15 +26,29 @@ function oneDecimal(value: number): number {
   return Math.round(value * 10) / 10;
 }
 
+/** The value range a chart of these values spans: half a band beyond each extreme. */
+export function chartRange(values: readonly number[]): readonly [number, number] {
+  return [Math.min(...values) - MARGIN, Math.max(...values) + MARGIN];
+}
+
+/** Where value number `index` of `count` stands in the chart's box, for a range low to high. */
+export function chartPoint(
+  index: number,
+  count: number,
+  value: number,
+  [low, high]: readonly [number, number],
+): ChartPoint {
+  return {
+    x: oneDecimal(LEFT + (index * SPAN_X) / (count - 1)),
+    y: oneDecimal(BASE_Y - ((value - low) / (high - low)) * SPAN_Y),
+  };
+}
+
 /** The chart of two or more values, oldest first. */
 export function bandChart(values: readonly number[]): BandChart {
-  const low = Math.min(...values) - MARGIN;
-  const high = Math.max(...values) + MARGIN;
-  const last = values.length - 1;
-  const points = values.map((value, index) => ({
-    x: oneDecimal(LEFT + (index * SPAN_X) / last),
-    y: oneDecimal(BASE_Y - ((value - low) / (high - low)) * SPAN_Y),
-  }));
+  const range = chartRange(values);
+  const points = values.map((value, index) => chartPoint(index, values.length, value, range));
+  const last = points.length - 1;
   const line = points
     .map((point, index) => `${index === 0 ? 'M' : 'L'}${point.x} ${point.y}`)
     .join(' ');

@@ -9,6 +9,9 @@ import { ProgressCard } from './progress-card';
 import { ReadyStructures } from './ready-structures';
 import { RecentDrafts } from './recent-drafts';
 import { WelcomeCard } from './welcome-card';
+import { PlanCard } from '../notebook/plan-card';
+import { TrendsCard } from '../notebook/trends-card';
+import '../notebook/learning.css';
 import './home.css';
 import './draft-parts.css';
 
@@ -32,6 +35,12 @@ export default function HomeScreen() {
       ) : (
         <WelcomeCard i18n={i18n} />
       )}
+      {newest ? (
+        <div class="home-learning">
+          <PlanCard i18n={i18n} library={library} />
+          <TrendsCard i18n={i18n} library={library} />
+        </div>
+      ) : null}
       <PracticePaths i18n={i18n} />
       <div class={newest ? 'home-bottom' : 'home-bottom single'}>
         <ReadyStructures i18n={i18n} />

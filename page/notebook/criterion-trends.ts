@@ -4,8 +4,10 @@ import type { LibraryDocument } from '../documents/document-record';
 
 /** One criterion's band over the assessments, oldest first. */
 export interface CriterionLine {
+  /** The line's key: the criterion's, or "task" for task achievement and task response. */
   readonly key: string;
-  readonly name: string;
+  /** The key of the criterion as the newest assessment named it, for its catalog name. */
+  readonly criterion: string;
   /** Null where an assessment did not score this criterion. */
   readonly values: readonly (number | null)[];
 }
@@ -19,6 +21,16 @@ export interface CriterionTrends {
 }
 
 const MAX_ASSESSMENTS = 8;
+
+// Task 1 is judged on task achievement and Task 2 on task response: one criterion under two
+// names, so they share a line rather than each leaving gaps in the other's.
+const TASK_LINE = 'task';
+const taskKeys = new Set(['task_achievement', 'task_response']);
+
+/** The line a criterion belongs to. */
+export function lineKey(key: string): string {
+  return taskKeys.has(key) ? TASK_LINE : key;
+}
 
 interface Dated {
   readonly time: number;
@@ -47,7 +59,7 @@ function lowestKey(result: AssessmentResult): string | null {
     if (!Number.isFinite(criterion.score)) continue;
     if (lowest === null || criterion.score < lowest.score) lowest = criterion;
   }
-  return lowest?.key ?? null;
+  return lowest ? lineKey(lowest.key) : null;
 }
 
 function mostOften(keys: readonly (string | null)[], order: readonly string[]): string | null {
@@ -65,14 +77,14 @@ export function criterionTrends(documents: readonly LibraryDocument[]): Criterio
   const results = datedResults(documents, isBandResult).slice(-MAX_ASSESSMENTS);
   const names = new Map<string, string>();
   for (const { result } of results) {
-    for (const criterion of result.criteria) names.set(criterion.key, criterion.name);
+    for (const criterion of result.criteria) names.set(lineKey(criterion.key), criterion.key);
   }
   const keys = [...names.keys()];
   const lines = keys.map((key) => ({
     key,
-    name: names.get(key)!,
+    criterion: names.get(key)!,
     values: results.map(({ result }) => {
-      const score = result.criteria.find((criterion) => criterion.key === key)?.score;
+      const score = result.criteria.find((criterion) => lineKey(criterion.key) === key)?.score;
       return typeof score === 'number' && Number.isFinite(score) ? score : null;
     }),
   }));

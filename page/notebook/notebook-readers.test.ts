@@ -116,6 +116,33 @@ describe('criterionTrends', () => {
     ]);
   });
 
+  it('draws task achievement and task response as one line', () => {
+    const documents = [
+      testDocument({
+        assessments: [
+          banded(2, [
+            ['task_response', 6],
+            ['lr', 7],
+          ]),
+        ],
+      }),
+      testDocument({
+        assessments: [
+          banded(1, [
+            ['task_achievement', 5],
+            ['lr', 7],
+          ]),
+        ],
+      }),
+    ];
+    const trends = criterionTrends(documents);
+    expect(trends.lines.map((line) => [line.key, line.criterion, line.values])).toEqual([
+      ['task', 'task_response', [5, 6]],
+      ['lr', 'lr', [7, 7]],
+    ]);
+    expect(trends.weakest).toBe('task');
+  });
+
   it('names nothing without band assessments', () => {
     expect(criterionTrends([testDocument()]).weakest).toBeNull();
   });

@@ -1,4 +1,5 @@
 import { useI18n } from '../i18n/use-i18n';
+import { ExamPlanCard } from '../notebook/exam-plan-card';
 import { PageHead } from '../ui/page-head';
 import { AppearanceCard } from './appearance-card';
 import { FeedbackCard } from './feedback-card';
@@ -19,6 +20,7 @@ export default function SettingsScreen() {
       <div class="settings-cards">
         <AppearanceCard />
         <WritingCard />
+        <ExamPlanCard />
         <FeedbackCard />
         <FilesCard />
       </div>

@@ -29,6 +29,7 @@ import { templates } from './templates';
 import { visual } from './visual';
 import { bank } from './bank';
 import { notebook } from './notebook';
+import { plan } from './plan';
 
 // The English catalog also defines the shape that the other languages must give.
 export const catalog = {
@@ -63,4 +64,5 @@ export const catalog = {
   visual,
   bank,
   notebook,
+  plan,
 };

@@ -30,6 +30,7 @@ import { templates } from './templates';
 import { visual } from './visual';
 import { bank } from './bank';
 import { notebook } from './notebook';
+import { plan } from './plan';
 
 export const catalog: Catalog = {
   lang,
@@ -63,4 +64,5 @@ export const catalog: Catalog = {
   visual,
   bank,
   notebook,
+  plan,
 };

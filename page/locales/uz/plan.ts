@@ -1,0 +1,38 @@
+import type { Catalog } from '../../i18n/catalog-types';
+
+export const plan: Catalog['plan'] = {
+  cardTitle: 'Imtihoningiz',
+  exam: 'Imtihon',
+  examHint: 'Tayyorlanayotgan imtihoningiz.',
+  noExam: 'Tanlanmagan',
+  date: 'Imtihon sanasi',
+  dateHint: 'Bosh sahifada qolgan kunlar va haftalik reja ko‘rinadi.',
+  target: 'Maqsad',
+  targetHint: 'Erishmoqchi bo‘lgan ball yoki darajangiz.',
+  noTarget: 'Maqsadsiz',
+  homeTitle: 'Imtihon sari',
+  daysLeft: { other: '{n} kun qoldi' },
+  examToday: 'Imtihon bugun',
+  examPassed: 'Imtihon sanasi o‘tib ketdi',
+  noDate: 'Sana tanlanmagan',
+  latest: 'Oxirgi',
+  targetShort: 'Maqsad',
+  weekTitle: 'Shu hafta',
+  weekLine: '{done} / {planned}',
+  tasksLeft: { other: 'Shu hafta {n} ta topshiriq qoldi' },
+  weekDone: 'Shu haftalik reja bajarildi',
+  setUpTitle: 'Imtihonga tayyorlanish rejasi',
+  setUpBody:
+    'Sozlamalarda imtihon, uning sanasi va maqsadni tanlang: bosh sahifada qolgan kunlar va haftalik reja ko‘rinadi.',
+  setUpAction: 'Sozlamalarni ochish',
+  trendsTitle: 'Mezonlar vaqt o‘tishi bilan',
+  trendsLabel: 'Oxirgi baholashlaringizda har bir mezon bo‘yicha ball',
+  workOn: 'Ustida ishlang: {criterion}',
+  workOnHint: 'Ko‘pchilik baholashlaringizda eng past',
+  trendsEmpty:
+    'Har bir mezon qanday o‘zgarishini ko‘rish uchun ikkita IELTS qoralamasini baholang.',
+  levelsTitle: 'Darajalar vaqt o‘tishi bilan',
+  levelsLabel: 'CEFR darajalaringiz, eskisidan boshlab: {levels}',
+  weeksTitle: 'Haftalik so‘zlar',
+  weeksLabel: 'Oxirgi 12 haftaning har birida yozilgan so‘zlar, jami {n}',
+};
