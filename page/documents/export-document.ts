@@ -9,7 +9,7 @@ import { htmlExport } from './html-export';
 import { getDocument } from './library-operations';
 import { manuscriptText } from './manuscript-text';
 import { loadPdfMaker } from './pdf-maker';
-import { fileNameOf, settle } from './settle';
+import { fileNameOf, settle, type Settled } from './settle';
 import { textExport } from './text-export';
 
 /** The kinds of copy a document can be exported as. */
@@ -97,7 +97,15 @@ export async function exportDocument(
   const document = getDocument(docId);
   if (!document) return false;
   const m = messages();
-  const saved = await settle(() => saveCopy(document, format, m, choices));
+  return toldExport(await settle(() => saveCopy(document, format, m, choices)));
+}
+
+/**
+ * Tells the writer how a save through the dialog ended: the file's name, or that it failed.
+ * Answers whether a file was written; a cancelled dialog says nothing.
+ */
+export function toldExport(saved: Settled<string | null>): boolean {
+  const m = messages();
   if (!saved.ok) {
     console.error('Export failed', saved.error);
     showToast(m.exportDialog.failed, { tone: 'error' });

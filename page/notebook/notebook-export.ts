@@ -1,9 +1,8 @@
 import type { SaveOptions } from '../foundation/bridge-types';
 import { hostBridge } from '../foundation/host-bridge';
-import { fileNameOf, settle } from '../documents/settle';
+import { toldExport } from '../documents/export-document';
+import { settle } from '../documents/settle';
 import { currentI18n } from '../i18n/current';
-import { interpolate } from '../i18n/interpolate';
-import { showToast } from '../ui/toast-store';
 import { EXPORTED_EXAMPLES, exampleLine, patternExamples } from './examples';
 import type { MistakePattern } from './mistake-patterns';
 import { notebookText } from './pattern-texts';
@@ -45,14 +44,5 @@ export async function exportNotebook(
   patterns: readonly MistakePattern[],
   learned: ReadonlySet<string>,
 ): Promise<boolean> {
-  const { m } = currentI18n();
-  const saved = await settle(() => saveNotebook(format, patterns, learned));
-  if (!saved.ok) {
-    console.error('Export failed', saved.error);
-    showToast(m.exportDialog.failed, { tone: 'error' });
-    return false;
-  }
-  if (saved.value === null) return false;
-  showToast(interpolate(m.exportDialog.saved, { file: fileNameOf(saved.value) }));
-  return true;
+  return toldExport(await settle(() => saveNotebook(format, patterns, learned)));
 }

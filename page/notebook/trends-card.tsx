@@ -1,6 +1,7 @@
 import type { Library } from '../documents/document-record';
 import type { I18n } from '../i18n/bind-i18n';
 import { weekBars } from '../home/week-bars';
+import { BarLanes } from '../home/week-chart';
 import { wordsPerWeek } from './calendar-weeks';
 import { CriterionChart } from './criterion-chart';
 import { criterionTrends, levelTimeline, type CriterionLine } from './criterion-trends';
@@ -74,17 +75,7 @@ function WeeksChart({ i18n, library }: { i18n: I18n; library: Library }) {
         role="img"
         aria-label={i18n.fmt(i18n.m.plan.weeksLabel, { n: i18n.number(total) })}
       >
-        {bars.map((bar) => (
-          <div
-            key={bar.day}
-            class={bar.today ? 'week-day today' : 'week-day'}
-            title={`${bar.day}: ${bar.words}`}
-          >
-            <div class="week-bar-lane">
-              <div class="week-bar" style={{ height: `${bar.height}%` }} />
-            </div>
-          </div>
-        ))}
+        <BarLanes bars={bars} />
       </div>
     </div>
   );
