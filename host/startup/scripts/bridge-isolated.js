@@ -7,17 +7,15 @@
     document.dispatchEvent(new CustomEvent('inkharbor:reply', { detail }));
   };
   document.addEventListener('inkharbor:call', (event) => {
-    let call;
-    try {
-      call = JSON.parse(event.detail);
-    } catch {
-      return;
-    }
-    if (typeof call !== 'object' || call === null) return;
-    const message = JSON.stringify({ kind: call.kind, name: call.name, args: call.args });
-    handler.postMessage(message).then(
-      (value) => reply(call.id, true, value),
-      (error) => reply(call.id, false, error && 'message' in error ? error.message : String(error)),
+    // The page's bridge writes the call's id as the first member. Only that is read here: the
+    // text goes to the host as it came, which checks it, so a library save of many megabytes is
+    // not parsed and written again on the page's thread.
+    const id = typeof event.detail === 'string' ? /^\{"id":(\d{1,15}),/.exec(event.detail) : null;
+    if (!id) return;
+    const callId = Number(id[1]);
+    handler.postMessage(event.detail).then(
+      (value) => reply(callId, true, value),
+      (error) => reply(callId, false, error && 'message' in error ? error.message : String(error)),
     );
   });
 })();

@@ -29,6 +29,7 @@
     new Promise((resolve, reject) => {
       const id = nextId++;
       waiting.set(id, { resolve, reject });
+      // The id comes first: the isolated script reads only it and hands the rest on unread.
       const detail = JSON.stringify({ id, kind, name, args });
       document.dispatchEvent(new CustomEvent('inkharbor:call', { detail }));
     });
