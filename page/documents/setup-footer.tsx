@@ -38,7 +38,7 @@ export function SetupFooter({ i18n, state, onCancel, onBack, onNext, onStart }: 
       {last ? (
         <button type="button" class="btn spark" onClick={onStart}>
           <Icon name="feather" size={17} />
-          {m.setup.start}
+          {state.paper ? m.paper.setup.start : m.setup.start}
         </button>
       ) : (
         <button type="button" class="btn primary" onClick={onNext}>

@@ -1,5 +1,6 @@
 import type { I18n } from '../i18n/bind-i18n';
 import { sampleQuestions } from './sample-questions';
+import { SetupConditions } from './setup-conditions';
 import { useFocusOnMount } from './setup-focus';
 import { SetupQuestionAbout, SetupQuestionKinds } from './setup-question-bank';
 import { nextSample, type SetupState } from './setup-state';
@@ -86,6 +87,13 @@ export function SetupForm(props: SetupFormProps) {
           onInput={(event) => change({ target: event.currentTarget.value })}
         />
       </div>
+      {state.exam === 'free' ? null : (
+        <SetupConditions
+          i18n={i18n}
+          on={state.conditions}
+          onChange={(conditions) => change({ conditions })}
+        />
+      )}
     </div>
   );
 }

@@ -1,11 +1,15 @@
 // @vitest-environment node
 import { describe, expect, it } from 'vitest';
+import { bankQuestions } from './bank/question-bank';
 import { sampleQuestions } from './sample-questions';
 import {
   chooseExam,
   choosePair,
+  choosePaper,
+  choosePaperTask,
   chooseTask,
   initialSetup,
+  nextPaperSample,
   nextSample,
   nextStep,
   previousStep,
@@ -29,6 +33,9 @@ describe('initialSetup', () => {
       limit: '40',
       customTime: false,
       target: '250',
+      paper: false,
+      conditions: false,
+      paperTasks: [],
     });
   });
 
@@ -123,5 +130,75 @@ describe('choosing', () => {
     const session = { ...start, step: 2 as const };
     expect(returnToStep(session, 0).step).toBe(0);
     expect(returnToStep({ ...start, step: 1 }, 2).step).toBe(1);
+  });
+});
+
+describe('a full paper', () => {
+  it('takes every task of the exam in order with its first question, an hour and exam conditions', () => {
+    const state = choosePaper(initialSetup({ exam: 'ielts_general', step: 1 }));
+    expect(state).toMatchObject({ step: 2, paper: true, conditions: true, limit: '60' });
+    expect(state.paperTasks).toEqual([
+      {
+        task: 'task1',
+        question: sampleQuestions('ielts_general', 'task1')[0],
+        sampleIndex: 0,
+        visual: null,
+      },
+      {
+        task: 'task2',
+        question: sampleQuestions('ielts_general', 'task2')[0],
+        sampleIndex: 0,
+        visual: null,
+      },
+    ]);
+  });
+
+  it('gives Academic Task 1 the chart of its question, and the next question’s with it', () => {
+    const state = choosePaper(initialSetup({}));
+    const [first, second] = bankQuestions('ielts_academic', 'task1');
+    expect(state.paperTasks[0]).toMatchObject({ question: first.text, visual: first.visual });
+    expect(nextPaperSample(state, 0).paperTasks[0]).toMatchObject({
+      question: second.text,
+      visual: second.visual,
+    });
+  });
+
+  it('opens on the paper from the home screen, and only for an exam that has one', () => {
+    const cefr = initialSetup({ exam: 'cefr', paper: true, step: 2 });
+    expect(cefr.paperTasks.map((choice) => choice.task)).toEqual([
+      'informal_letter',
+      'formal_letter',
+      'essay',
+    ]);
+    expect(cefr.step).toBe(2);
+    expect(initialSetup({ exam: 'free', paper: true }).paper).toBe(false);
+  });
+
+  it('writes CEFR Task 2 as an article with the article’s question, keeping the others', () => {
+    const state = { ...choosePaper(initialSetup({ exam: 'cefr' })) };
+    const edited = {
+      ...state,
+      paperTasks: state.paperTasks.map((choice) => ({ ...choice, question: 'Mine' })),
+    };
+    const article = choosePaperTask(edited, 2, 'article');
+    expect(article.paperTasks.map((choice) => [choice.task, choice.question])).toEqual([
+      ['informal_letter', 'Mine'],
+      ['formal_letter', 'Mine'],
+      ['article', sampleQuestions('cefr', 'article')[0]],
+    ]);
+  });
+
+  it('steps one task through its sample questions, leaving the other alone', () => {
+    const state = nextPaperSample(choosePaper(initialSetup({})), 1);
+    expect(state.paperTasks[1]).toMatchObject({
+      question: sampleQuestions('ielts_academic', 'task2')[1],
+      sampleIndex: 1,
+    });
+    expect(state.paperTasks[0].sampleIndex).toBe(0);
+  });
+
+  it('gives way to a single task chosen instead, without exam conditions', () => {
+    const state = chooseTask({ ...choosePaper(initialSetup({})), step: 1 }, 'task1');
+    expect(state).toMatchObject({ paper: false, conditions: false, paperTasks: [], limit: '20' });
   });
 });

@@ -1,13 +1,22 @@
 import type { SetupSeed } from '../shell/overlays';
 import type { QuestionType } from './bank/bank-record';
 import { isExamId, type ExamId } from './exams';
-import { followingQuestion, offeredQuestion } from './setup-question';
+import { hasPaper, PAPER_MINUTES, paperTaskIds } from './paper-tasks';
+import { followingQuestion, offeredQuestion, type QuestionChoice } from './setup-question';
 import { defaultStructure } from './structures';
 import { isTaskId, taskSpec, tasksOfExam, type TaskId } from './tasks';
 import type { Visual } from './visual/visual-record';
 
 /** The three steps: the test, the format, then the session's question and pace. */
 export type SetupStep = 0 | 1 | 2;
+
+/**
+ * One task of a full paper as chosen so far: its question, the sample it came from and the
+ * question's visual.
+ */
+export interface PaperTaskChoice extends QuestionChoice {
+  readonly task: TaskId;
+}
 
 /**
  * The choices of the setup dialog. The time limit and the word target are kept as the text of
@@ -30,6 +39,12 @@ export interface SetupState {
   readonly limit: string;
   readonly customTime: boolean;
   readonly target: string;
+  /** The whole writing paper of the exam rather than one task. */
+  readonly paper: boolean;
+  /** Written under exam conditions: on by default for a paper, a choice for one task. */
+  readonly conditions: boolean;
+  /** The paper's tasks in exam order; empty while one task is chosen. */
+  readonly paperTasks: readonly PaperTaskChoice[];
 }
 
 const DEFAULT_EXAM: ExamId = 'ielts_academic';
@@ -55,7 +70,14 @@ function pairDefaults(exam: ExamId, task: TaskId) {
     structure: defaultStructure(exam, task),
     questionType: null,
     ...offeredQuestion(exam, task, null),
+    paper: false,
+    conditions: false,
+    paperTasks: [],
   };
+}
+
+function paperTaskChoice(exam: ExamId, task: TaskId): PaperTaskChoice {
+  return { task, ...offeredQuestion(exam, task, null) };
 }
 
 /** The dialog's choices when it opens with a seed. */
@@ -63,12 +85,13 @@ export function initialSetup(seed: SetupSeed): SetupState {
   const exam = isExamId(seed.exam) ? seed.exam : DEFAULT_EXAM;
   const task = isTaskId(seed.task) ? seed.task : (firstTaskOf(seed.exam) ?? DEFAULT_TASK);
   const defaults = pairDefaults(exam, task);
-  return {
+  const state: SetupState = {
     ...defaults,
     step: asStep(seed.step),
     structure: seed.templateId ?? defaults.structure,
     title: '',
   };
+  return seed.paper && hasPaper(exam) ? { ...choosePaper(state), step: asStep(seed.step) } : state;
 }
 
 /** Chooses an exam and task: everything that follows from the pair resets, a typed title stays. */
@@ -120,4 +143,59 @@ export function chooseQuestionType(
   questionType: QuestionType | null,
 ): SetupState {
   return { ...state, questionType, ...offeredQuestion(state.exam, state.task, questionType) };
+}
+
+/**
+ * Chooses the exam's whole writing paper: each task with its first sample question, the exam's
+ * standard time for the paper, under exam conditions; then moves to the session step.
+ */
+export function choosePaper(state: SetupState): SetupState {
+  return {
+    ...state,
+    paper: true,
+    conditions: true,
+    limit: String(PAPER_MINUTES),
+    customTime: false,
+    paperTasks: paperTaskIds(state.exam).map((task) => paperTaskChoice(state.exam, task)),
+    step: 2,
+  };
+}
+
+function withPaperTask(state: SetupState, index: number, choice: PaperTaskChoice): SetupState {
+  const paperTasks = state.paperTasks.map((current, at) => (at === index ? choice : current));
+  return { ...state, paperTasks };
+}
+
+/** Puts the writer's own question for one task of the paper. */
+export function withPaperQuestion(state: SetupState, index: number, question: string): SetupState {
+  const current = state.paperTasks[index];
+  return current ? withPaperTask(state, index, { ...current, question }) : state;
+}
+
+/**
+ * Replaces one task's question (and its visual) with its next sample question, by the same rule
+ * as a single task's: wrapping round, fresh questions first.
+ */
+export function nextPaperSample(state: SetupState, index: number): SetupState {
+  const current = state.paperTasks[index];
+  if (!current) return state;
+  const next = followingQuestion(state.exam, current.task, { ...current, type: null });
+  return next ? withPaperTask(state, index, { ...current, ...next }) : state;
+}
+
+/** Puts a question and its visual, such as the writer's own chart, on one task of the paper. */
+export function withPaperVisual(
+  state: SetupState,
+  index: number,
+  changes: Pick<PaperTaskChoice, 'question' | 'visual'>,
+): SetupState {
+  const current = state.paperTasks[index];
+  return current ? withPaperTask(state, index, { ...current, ...changes }) : state;
+}
+
+/** Writes one task of the paper as another task, such as CEFR's Task 2 as an article. */
+export function choosePaperTask(state: SetupState, index: number, task: TaskId): SetupState {
+  const current = state.paperTasks[index];
+  if (!current || current.task === task) return state;
+  return withPaperTask(state, index, paperTaskChoice(state.exam, task));
 }

@@ -22,7 +22,8 @@ export function sessionTime(i18n: I18n, state: SetupState): string {
   return taskTimeText(i18n, fieldNumber(state.limit));
 }
 
-/** The session's length as chosen so far: "250+ words", or "Any length". */
+/** The session's length as chosen so far: "250+ words", "Any length", or a paper's "2 tasks". */
 export function sessionLength(i18n: I18n, state: SetupState): string {
+  if (state.paper) return i18n.plural(i18n.m.paper.setup.tasks, state.paperTasks.length);
   return taskLengthText(i18n, fieldNumber(state.target));
 }

@@ -48,6 +48,36 @@ function TicketSteps({ i18n, state, onReturn }: TicketProps) {
   );
 }
 
+// A single task's plan: its structure and its question.
+function TicketTask({ i18n, state }: TicketProps) {
+  const { m } = i18n;
+  return (
+    <>
+      <div class="ticket-structure">
+        <StructureGlyph id={state.structure} m={m} />
+        <div>
+          <p class="ticket-label">{m.setup.structureLabel}</p>
+          <p class="ticket-structure-name">{structureTexts(state.structure, m).name}</p>
+        </div>
+      </div>
+      {state.question.trim() ? (
+        <p class="ticket-question">{quotedQuestion(state.question)}</p>
+      ) : null}
+    </>
+  );
+}
+
+// A paper's plan: its tasks in the order they are written.
+function TicketPaperTasks({ i18n, state }: TicketProps) {
+  return (
+    <ol class="ticket-paper-tasks">
+      {state.paperTasks.map((choice) => (
+        <li key={choice.task}>{taskTexts(i18n.m, state.exam, choice.task).name}</li>
+      ))}
+    </ol>
+  );
+}
+
 /** The summary column of the setup dialog: every choice so far, and the way back to a step. */
 export function SetupTicket(props: TicketProps) {
   const { i18n, state } = props;
@@ -61,7 +91,9 @@ export function SetupTicket(props: TicketProps) {
         </span>
         <div>
           <p class="ticket-exam-name">{m.exams[state.exam].name}</p>
-          <p class="ticket-task-name">{taskTexts(m, state.exam, state.task).name}</p>
+          <p class="ticket-task-name">
+            {state.paper ? m.paper.fullPaper : taskTexts(m, state.exam, state.task).name}
+          </p>
         </div>
       </div>
       <div class="ticket-chips">
@@ -70,20 +102,17 @@ export function SetupTicket(props: TicketProps) {
           {sessionTime(i18n, state)}
         </span>
         <span class="ticket-chip">
-          <Icon name="target" size={14} />
+          <Icon name={state.paper ? 'layers' : 'target'} size={14} />
           {sessionLength(i18n, state)}
         </span>
+        {state.conditions ? (
+          <span class="ticket-chip">
+            <Icon name="lock" size={14} />
+            {m.paper.setup.conditions}
+          </span>
+        ) : null}
       </div>
-      <div class="ticket-structure">
-        <StructureGlyph id={state.structure} m={m} />
-        <div>
-          <p class="ticket-label">{m.setup.structureLabel}</p>
-          <p class="ticket-structure-name">{structureTexts(state.structure, m).name}</p>
-        </div>
-      </div>
-      {state.question.trim() ? (
-        <p class="ticket-question">{quotedQuestion(state.question)}</p>
-      ) : null}
+      {state.paper ? <TicketPaperTasks {...props} /> : <TicketTask {...props} />}
       <TicketSteps {...props} />
     </aside>
   );

@@ -9,10 +9,12 @@ interface SetupTimerProps {
   i18n: I18n;
   state: SetupState;
   onChange: (changes: Pick<SetupState, 'limit' | 'customTime'>) => void;
+  /** The minutes offered as chips instead of the task's usual ones; a paper offers no "Untimed". */
+  choices?: readonly number[];
 }
 
 /** The time limit: the usual minutes, untimed, or a custom number of minutes. */
-export function SetupTimer({ i18n, state, onChange }: SetupTimerProps) {
+export function SetupTimer({ i18n, state, onChange, choices }: SetupTimerProps) {
   const { m } = i18n;
   const limit = fieldNumber(state.limit);
   const custom = useRef<HTMLInputElement>(null);
@@ -29,7 +31,7 @@ export function SetupTimer({ i18n, state, onChange }: SetupTimerProps) {
         {m.setup.timerLabel}
       </span>
       <div class="setup-chips" role="group" aria-labelledby="setup-timer-label">
-        {timerChoices(state.exam, state.task).map((minutes) => (
+        {(choices ?? timerChoices(state.exam, state.task)).map((minutes) => (
           <SetupChip
             key={minutes}
             chosen={!state.customTime && limit === minutes}
@@ -38,9 +40,11 @@ export function SetupTimer({ i18n, state, onChange }: SetupTimerProps) {
             {i18n.plural(m.common.minutes, minutes)}
           </SetupChip>
         ))}
-        <SetupChip chosen={!state.customTime && limit === 0} onChoose={() => choose(0)}>
-          {m.common.untimed}
-        </SetupChip>
+        {choices ? null : (
+          <SetupChip chosen={!state.customTime && limit === 0} onChoose={() => choose(0)}>
+            {m.common.untimed}
+          </SetupChip>
+        )}
         <SetupChip
           chosen={state.customTime}
           onChoose={() => onChange({ limit: state.limit, customTime: true })}

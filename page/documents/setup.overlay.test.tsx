@@ -72,4 +72,23 @@ describe('the setup dialog', () => {
     expect(overlays.get().setup).toBeNull();
     expect(route.get()).toEqual({ screen: 'editor', docId: created.id });
   });
+
+  it('offers the full paper after the CEFR tasks and takes it to a question per task', () => {
+    mount(<SetupDialog value={{ exam: 'cefr', step: 1 }} />);
+    expect(texts('.setup-format .setup-option-name').at(-1)).toBe('Full paper');
+    click(button('Full paper'));
+    expect(texts('.setup-paper-task label')).toEqual([
+      'Task 1.1 · Informal letter',
+      'Task 1.2 · Formal letter',
+      'Task 2 · Essay',
+    ]);
+    expect(pressed('.setup-chip')).toEqual(['Essay', '60 min']);
+    expect(dialog().querySelector('[role="switch"]')?.getAttribute('aria-checked')).toBe('true');
+    expect(dialog().querySelector('.setup-summary')?.textContent).toBe('60 min · 3 tasks');
+    click(button('Article'));
+    expect(texts('.setup-paper-task label').at(-1)).toBe('Task 2 · Article');
+    click(button('Start the paper'));
+    const tasks = libraryState.get().documents.map((document) => document.task);
+    expect(tasks).toEqual(['informal_letter', 'formal_letter', 'article']);
+  });
 });

@@ -9,9 +9,11 @@ import { SetupExams } from './setup-exams';
 import { SetupFooter } from './setup-footer';
 import { SetupForm } from './setup-form';
 import { SetupFormats } from './setup-formats';
+import { SetupPaperForm } from './setup-paper-form';
 import { startSession } from './setup-start';
 import {
   chooseExam,
+  choosePaper,
   chooseTask,
   initialSetup,
   nextStep,
@@ -47,10 +49,13 @@ function StepContent({
         i18n={i18n}
         exam={state.exam}
         current={state.task}
+        paper={state.paper}
         onChoose={(task) => onChange(chooseTask(state, task))}
+        onChoosePaper={() => onChange(choosePaper(state))}
       />
     );
   }
+  if (state.paper) return <SetupPaperForm i18n={i18n} state={state} onChange={onChange} />;
   return <SetupForm i18n={i18n} state={state} onChange={onChange} />;
 }
 

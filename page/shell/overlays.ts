@@ -6,6 +6,8 @@ export interface SetupSeed {
   readonly task?: string;
   readonly templateId?: string;
   readonly step?: number;
+  /** Starts on the whole writing paper of the exam rather than on one of its tasks. */
+  readonly paper?: boolean;
 }
 
 export interface DocumentOverlay {

@@ -30,6 +30,7 @@ import { visual } from './visual';
 import { bank } from './bank';
 import { notebook } from './notebook';
 import { plan } from './plan';
+import { paper } from './paper';
 
 // The English catalog also defines the shape that the other languages must give.
 export const catalog = {
@@ -65,4 +66,5 @@ export const catalog = {
   bank,
   notebook,
   plan,
+  paper,
 };

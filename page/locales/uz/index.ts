@@ -31,6 +31,7 @@ import { visual } from './visual';
 import { bank } from './bank';
 import { notebook } from './notebook';
 import { plan } from './plan';
+import { paper } from './paper';
 
 export const catalog: Catalog = {
   lang,
@@ -65,4 +66,5 @@ export const catalog: Catalog = {
   bank,
   notebook,
   plan,
+  paper,
 };
