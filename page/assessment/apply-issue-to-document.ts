@@ -1,5 +1,6 @@
 import type { StoredAssessment } from '../documents/document-record';
 import { getDocument, updateDocument } from '../documents/library-operations';
+import { refusedAsLocked } from '../documents/paper-lock';
 import { messages } from '../i18n/current';
 import { showToast } from '../ui/toast-store';
 import { markedPositions } from './mark-essay';
@@ -48,14 +49,16 @@ function passageGone(): false {
 
 /**
  * Puts an issue's suggestion in place of its quote in the document's stored content, and notes
- * the issue as applied on the assessment. When the passage can no longer be found the writer is
- * told and nothing changes. True when the draft was changed.
+ * the issue as applied on the assessment. When the passage can no longer be found, or the draft
+ * is a task of a paper that has ended, the writer is told and nothing changes. True when the
+ * draft was changed.
  */
 export function applyIssueToDocument(
   docId: string,
   stored: StoredAssessment,
   issueIndex: number,
 ): boolean {
+  if (refusedAsLocked(docId)) return false;
   const record = getDocument(docId);
   const issue = stored.result.issues[issueIndex];
   if (!record || !issue) return passageGone();

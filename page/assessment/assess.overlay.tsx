@@ -1,5 +1,8 @@
 import { useEffect, useLayoutEffect, useRef, useState } from 'preact/hooks';
 import { libraryState } from '../documents/library-stores';
+import { underExamConditions } from '../documents/paper-lock';
+import { messages } from '../i18n/current';
+import { showToast } from '../ui/toast-store';
 import { useStore } from '../foundation/use-store';
 import { useI18n } from '../i18n/use-i18n';
 import { prefsStore } from '../settings/prefs-store';
@@ -56,7 +59,15 @@ function AssessDocumentDialog({ docId }: { docId: string }) {
     navigate({ screen: 'report', docId, assessmentId: job.assessmentId });
   }, [job, docId]);
 
-  if (!document) return null;
+  // However it was asked for (a shortcut, the palette), assessment waits for the paper's end.
+  const waitsForPaper = underExamConditions(document);
+  useEffect(() => {
+    if (!waitsForPaper) return;
+    closeAssessDialog();
+    showToast(messages().paper.bar.assessLater);
+  }, [waitsForPaper]);
+
+  if (!document || waitsForPaper) return null;
   if (isJobActive(job)) {
     const toBackground = () => {
       sendJobToBackground(docId);

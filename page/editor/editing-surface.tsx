@@ -7,6 +7,8 @@ import { editorCounts, type EditorCounts } from './editor-counts';
 import { editorKey, surfaceKeyCommand } from './editor-keys';
 import type { EditorSession } from './editor-session';
 import type { RunCommand } from './format-toolbar';
+import { dropDecision } from './paper-clipboard';
+import { useWritingRules } from './writing-rules';
 
 // Nothing written and no planned paragraph waiting: the surface shows its placeholder.
 function isBlank(counts: EditorCounts): boolean {
@@ -33,6 +35,7 @@ export function EditingSurface({
   const { m } = useI18n();
   const { spellcheck } = useStore(prefsStore);
   const blank = isBlank(useStore(editorCounts));
+  const { examConditions, locked } = useWritingRules();
 
   useLayoutEffect(() => {
     session.open(surface.current!);
@@ -43,11 +46,14 @@ export function EditingSurface({
     <div
       ref={surface}
       class={blank ? 'editor-surface is-blank' : 'editor-surface'}
-      contentEditable
-      spellcheck={spellcheck}
+      contentEditable={locked ? 'false' : 'true'}
+      // Under exam conditions the surface marks no misspelling, as the exam's own does not; the
+      // web view has no other correction of text to turn off.
+      spellcheck={spellcheck && !examConditions}
       lang="en"
       role="textbox"
       aria-multiline="true"
+      aria-readonly={locked ? 'true' : undefined}
       aria-label={m.editor.bodyPlaceholder}
       data-placeholder={m.editor.bodyPlaceholder}
       onInput={(event) => session.edit((event as InputEvent).inputType || 'insertText')}
@@ -55,7 +61,14 @@ export function EditingSurface({
         event.preventDefault();
         session.paste(event.clipboardData?.getData('text/plain') ?? '');
       }}
+      onDrop={(event) => {
+        if (locked || (examConditions && dropDecision() === 'refuse')) {
+          event.preventDefault();
+          if (!locked) session.refuseOutsideText();
+        }
+      }}
       onKeyDown={(event) => {
+        if (locked) return;
         const command = surfaceKeyCommand(event);
         if (command !== null) {
           event.preventDefault();

@@ -9,6 +9,7 @@ import {
   updateDocument,
 } from '../documents/library-operations';
 import { saveLibraryNow } from '../documents/library-save';
+import { refusedAsLocked } from '../documents/paper-lock';
 import { messages } from '../i18n/current';
 import { interpolate } from '../i18n/interpolate';
 import { manuscriptHooks } from '../shell/manuscript-hooks';
@@ -16,6 +17,8 @@ import { setOverlays } from '../shell/overlays';
 import { navigate } from '../shell/route';
 import { showToast } from '../ui/toast-store';
 import type { EditorSession } from './editor-session';
+import { paperDeleteAsk } from './paper-delete';
+import { writingRules } from './writing-rules';
 
 /** The editor's commands on its document; each first commits what was typed. */
 export interface EditorActions {
@@ -81,6 +84,11 @@ export function editorActions(
       navigate({ screen: 'editor', docId: copy.id });
     },
     remove() {
+      // A task of a paper goes only with the whole paper, which the writer is asked about.
+      if (writingRules(getDocument(docId), Date.now()).fullPaper) {
+        paperDeleteAsk.set(docId);
+        return;
+      }
       const title = getDocument(docId)?.title ?? '';
       // Leaving first lets the editor write its last keystrokes into the document, so Undo
       // brings back everything that was typed.
@@ -117,6 +125,7 @@ export function editorActions(
       flashRange(range);
     },
     applyIssue(index) {
+      if (refusedAsLocked(docId)) return;
       const element = surface();
       const newest = getDocument(docId)?.assessments[0];
       const issue = newest?.result.issues[index];

@@ -13,6 +13,7 @@ import { useAssessing } from './assess-state';
 import type { EditorActions } from './editor-actions';
 import { editorCounts } from './editor-counts';
 import { TimerPill } from './timer-pill';
+import { useWritingRules } from './writing-rules';
 
 export interface PanelSwitches {
   focus: boolean;
@@ -127,6 +128,7 @@ export function EditorHeader({
   switches: PanelSwitches;
 }) {
   const { m } = useI18n();
+  const { examConditions, locked } = useWritingRules();
   return (
     <header class="editor-header" data-drag-region>
       <button type="button" class="btn ghost sm editor-home" onClick={actions.goHome}>
@@ -139,16 +141,19 @@ export function EditorHeader({
         value={document.title}
         placeholder={m.editor.titlePlaceholder}
         spellcheck={false}
+        readOnly={locked}
         aria-label={m.editor.titlePlaceholder}
         onInput={(event) => updateDocument(document.id, { title: event.currentTarget.value })}
       />
       <span class="editor-chip">{examTaskLabel(document)}</span>
       <div class="editor-header-centre" data-drag-region>
         <TimerPill />
-        <WordsPill target={document.target} />
+        {/* The word count stays under exam conditions, as in the exams on computer; the target
+            does not. */}
+        <WordsPill target={examConditions ? 0 : document.target} />
       </div>
       <SaveStatus filePath={document.filePath} />
-      <AssessButton docId={document.id} assess={actions.assess} />
+      {examConditions ? null : <AssessButton docId={document.id} assess={actions.assess} />}
       <Menu label={m.editor.menu.title} entries={menuEntries(document, actions, switches, m)} />
       <WindowControlBar />
     </header>

@@ -12,9 +12,12 @@ import {
   removeDuplicatedGuidance,
 } from './structure-marks';
 import { blockOf, listBlocks } from './surface-blocks';
+import { attachPaperClock, detachPaperClock } from './paper-clock';
+import { pasteIntoPaper } from './paper-clipboard';
 import { attachTimer, detachTimer, startTimer, takeTimeSpent } from './timer';
-import { showTimerAlert } from './timer-alerts';
+import { showPaperAlert, showTimerAlert } from './timer-alerts';
 import { timerState } from './timer-state';
+import { writingRules } from './writing-rules';
 
 /** The pause in typing after which the text is written into the library. */
 export const FLUSH_DELAY_MS = 400;
@@ -96,7 +99,10 @@ export class EditorSession {
   open(surface: HTMLElement): void {
     this.surface = surface;
     const document = this.fill(surface);
-    attachTimer(this.docId, showTimerAlert);
+    // A task of a paper runs on the paper's clock; any other draft on the writing timer.
+    const paper = document?.paper;
+    if (paper) attachPaperClock(this.docId, (kind) => showPaperAlert(kind, paper.tasks.length > 1));
+    else attachTimer(this.docId, showTimerAlert);
     runCommand('defaultParagraphSeparator', 'p');
     if (document && document.words === 0) {
       requestAnimationFrame(() => this.focusStart());
@@ -134,6 +140,7 @@ export class EditorSession {
     if (this.recountFrame !== null) cancelAnimationFrame(this.recountFrame);
     this.recountFrame = null;
     detachTimer();
+    detachPaperClock();
     editorCounts.set(emptyCounts);
     this.surface = null;
   }
@@ -201,8 +208,18 @@ export class EditorSession {
     editorCounts.set((counts) => (counts.active === active ? counts : { ...counts, active }));
   }
 
-  /** Puts clipboard text in as plain paragraphs or one line; formatting never comes along. */
+  /**
+   * Puts clipboard text in as plain paragraphs or one line; formatting never comes along. Under
+   * exam conditions only text copied within the paper goes in; anything else is refused with a
+   * quiet note.
+   */
   paste(clipboardText: string): void {
+    const rules = writingRules(getDocument(this.docId), Date.now());
+    if (rules.locked) return;
+    if (rules.examConditions && pasteIntoPaper(rules.paper!.id, clipboardText) === 'refuse') {
+      this.refuseOutsideText();
+      return;
+    }
     const plan = planPaste(clipboardText);
     if (!plan || !this.surface) return;
     if (plan.kind === 'paragraphs') {
@@ -215,6 +232,11 @@ export class EditorSession {
       insertAtSelection(this.surface, document.createTextNode(plan.text));
     }
     this.edit('insertFromPaste');
+  }
+
+  /** Says quietly why text from outside the paper did not go in under exam conditions. */
+  refuseOutsideText(): void {
+    showToast(messages().paper.bar.pasteRefused);
   }
 
   /** Tab writes an em space rather than leaving the surface. */
@@ -274,7 +296,10 @@ export class EditorSession {
     // Only the latest measure is kept, so typing for hours stores nothing.
     performance.clearMeasures(RECOUNT_MEASURE);
     performance.measure(RECOUNT_MEASURE, { start: started });
-    const target = getDocument(this.docId)?.target ?? 0;
+    const document = getDocument(this.docId);
+    const target = document?.target ?? 0;
+    // Under exam conditions the word target keeps quiet: the exam gives no such signal.
+    if (writingRules(document, Date.now()).examConditions) return;
     if (target > 0 && counts.words >= target && !this.targetReached) {
       this.targetReached = true;
       showToast(messages().editor.wordTargetToast);

@@ -12,10 +12,14 @@ import { EditorHeader, type PanelSwitches } from './editor-header';
 import { EditorSession } from './editor-session';
 import { FormatToolbar, type RunCommand } from './format-toolbar';
 import { OutlineRail } from './outline-rail';
+import { PaperBar } from './paper-bar';
+import { paperClipboardWatch } from './paper-clipboard';
+import { PaperDeleteDialog } from './paper-delete';
 import { QuestionCard } from './question-card';
 import { SidePanel, type PanelTab } from './side-panel';
 import { StatusBar } from './status-bar';
 import { useEditorEvents } from './use-editor-events';
+import { writingRules, WritingRulesContext, type WritingRules } from './writing-rules';
 import './editor.css';
 
 function historyKind(command: string): string {
@@ -55,6 +59,17 @@ function RailToggle({
   );
 }
 
+function screenClass(focus: boolean, rules: WritingRules): string {
+  return [
+    'editor-screen',
+    focus && 'is-focus',
+    rules.examConditions && 'is-exam',
+    rules.locked && 'is-locked',
+  ]
+    .filter(Boolean)
+    .join(' ');
+}
+
 /** One opening of a document: everything on the editor screen around its text. */
 export function EditorView({ document }: { document: LibraryDocument }) {
   const { m } = useI18n();
@@ -63,7 +78,11 @@ export function EditorView({ document }: { document: LibraryDocument }) {
   const surface = useRef<HTMLDivElement>(null);
   const actions = useMemo(() => editorActions(session, () => surface.current), [session]);
   const [focus, setFocus] = useState(false);
-  const [tab, setTab] = useState<PanelTab>('goals');
+  const [chosenTab, setTab] = useState<PanelTab>('goals');
+  // A paper's rules change when its time runs out, which writes its end into the document.
+  const rules = writingRules(document, Date.now());
+  // Under exam conditions only the notes stay, as scratch paper.
+  const tab = rules.examConditions ? 'notes' : chosenTab;
   useEditorEvents(session, actions, { on: focus, set: setFocus });
   useIssueHighlights(surface, document.id, tab === 'feedback' && !focus);
   useEffect(() => session.followDocument(document.content), [session, document.content]);
@@ -83,7 +102,7 @@ export function EditorView({ document }: { document: LibraryDocument }) {
   };
   const run: RunCommand = (command, value) => {
     const element = surface.current;
-    if (!element) return;
+    if (!element || rules.locked) return;
     // Focusing the surface may move the caret; the selection the command is for is put back.
     const selection = window.getSelection();
     const kept =
@@ -107,42 +126,54 @@ export function EditorView({ document }: { document: LibraryDocument }) {
   const showRight = prefs.rightRail && !focus;
 
   return (
-    <div class={focus ? 'editor-screen is-focus' : 'editor-screen'}>
-      <EditorHeader document={document} actions={actions} switches={switches} />
-      <div class="editor-body">
-        {showLeft ? (
-          <OutlineRail
-            templateId={document.templateId}
-            goToBlock={(index) => session.goToBlock(index)}
-            close={switches.toggleOutline}
-          />
-        ) : focus ? null : (
-          <RailToggle side="left" label={m.editor.toggleOutline} onPress={switches.toggleOutline} />
-        )}
-        <main class="editor-stage">
-          <div class="stage-scroll">
-            <FormatToolbar run={run} />
-            <div class="stage-column">
-              <QuestionCard docId={document.id} prompt={document.prompt} visual={document.visual} />
-              <div class="editor-sheet">
-                <EditingSurface session={session} surface={surface} run={run} />
+    <WritingRulesContext.Provider value={rules}>
+      <div class={screenClass(focus, rules)} {...paperClipboardWatch(rules.paper)}>
+        <EditorHeader document={document} actions={actions} switches={switches} />
+        <PaperBar docId={document.id} />
+        <div class="editor-body">
+          {showLeft ? (
+            <OutlineRail
+              templateId={document.templateId}
+              goToBlock={(index) => session.goToBlock(index)}
+              close={switches.toggleOutline}
+            />
+          ) : focus ? null : (
+            <RailToggle
+              side="left"
+              label={m.editor.toggleOutline}
+              onPress={switches.toggleOutline}
+            />
+          )}
+          <main class="editor-stage">
+            <div class="stage-scroll">
+              {rules.locked ? null : <FormatToolbar run={run} />}
+              <div class="stage-column">
+                <QuestionCard
+                  docId={document.id}
+                  prompt={document.prompt}
+                  visual={document.visual}
+                />
+                <div class="editor-sheet">
+                  <EditingSurface session={session} surface={surface} run={run} />
+                </div>
               </div>
             </div>
-          </div>
-          <StatusBar focus={focus} toggleFocus={switches.toggleFocus} />
-        </main>
-        {showRight ? (
-          <SidePanel
-            document={document}
-            actions={actions}
-            tab={tab}
-            setTab={setTab}
-            close={switches.togglePanel}
-          />
-        ) : focus ? null : (
-          <RailToggle side="right" label={m.editor.togglePanel} onPress={switches.togglePanel} />
-        )}
+            <StatusBar focus={focus} toggleFocus={switches.toggleFocus} />
+          </main>
+          {showRight ? (
+            <SidePanel
+              document={document}
+              actions={actions}
+              tab={tab}
+              setTab={setTab}
+              close={switches.togglePanel}
+            />
+          ) : focus ? null : (
+            <RailToggle side="right" label={m.editor.togglePanel} onPress={switches.togglePanel} />
+          )}
+        </div>
+        <PaperDeleteDialog />
       </div>
-    </div>
+    </WritingRulesContext.Provider>
   );
 }

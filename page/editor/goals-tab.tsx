@@ -8,6 +8,7 @@ import { checkKey, checklistKind } from './editor-figures';
 import { pauseTimer, startTimer } from './timer';
 import { timerDisplay } from './timer-display';
 import { timerState } from './timer-state';
+import { useWritingRules } from './writing-rules';
 
 const SIZE = 120;
 const STROKE = 8;
@@ -58,6 +59,7 @@ function TargetNote({ words, target }: { words: number; target: number }) {
 function TimerLine() {
   const { m } = useI18n();
   const state = useStore(timerState);
+  const { paper } = useWritingRules();
   const { text, overtime } = timerDisplay(state);
   const counting = state.limit > 0 && !overtime;
   return (
@@ -66,15 +68,17 @@ function TimerLine() {
       <span class={overtime ? 'goal-timer-time tabular is-over' : 'goal-timer-time tabular'}>
         {text}
       </span>
-      <button
-        type="button"
-        class="icon-btn sm"
-        title={state.running ? m.editor.timer.pause : m.editor.timer.start}
-        aria-label={state.running ? m.editor.timer.pause : m.editor.timer.start}
-        onClick={state.running ? pauseTimer : startTimer}
-      >
-        <Icon name={state.running ? 'pause' : 'play'} size={16} />
-      </button>
+      {paper ? null : (
+        <button
+          type="button"
+          class="icon-btn sm"
+          title={state.running ? m.editor.timer.pause : m.editor.timer.start}
+          aria-label={state.running ? m.editor.timer.pause : m.editor.timer.start}
+          onClick={state.running ? pauseTimer : startTimer}
+        >
+          <Icon name={state.running ? 'pause' : 'play'} size={16} />
+        </button>
+      )}
     </div>
   );
 }

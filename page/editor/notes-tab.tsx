@@ -1,6 +1,9 @@
 import { useEffect, useRef, useState } from 'preact/hooks';
 import { getDocument, updateDocument } from '../documents/library-operations';
 import { useI18n } from '../i18n/use-i18n';
+import { showToast } from '../ui/toast-store';
+import { pasteIntoPaper } from './paper-clipboard';
+import { useWritingRules } from './writing-rules';
 
 /** The pause in typing after which the notes are written. */
 export const NOTES_DELAY_MS = 350;
@@ -11,6 +14,7 @@ export const NOTES_DELAY_MS = 350;
  */
 export function NotesTab({ docId, notes }: { docId: string; notes: string }) {
   const { m } = useI18n();
+  const { examConditions, paper } = useWritingRules();
   const [copy, setCopy] = useState(notes);
   const timer = useRef<ReturnType<typeof setTimeout> | undefined>(undefined);
   const latest = useRef(copy);
@@ -41,6 +45,15 @@ export function NotesTab({ docId, notes }: { docId: string; notes: string }) {
           timer.current = setTimeout(write, NOTES_DELAY_MS);
         }}
         onBlur={write}
+        // Notes are scratch paper within the paper: under exam conditions nothing from outside
+        // comes in this way either.
+        onPaste={(event) => {
+          const text = event.clipboardData?.getData('text/plain') ?? '';
+          if (examConditions && paper && pasteIntoPaper(paper.id, text) === 'refuse') {
+            event.preventDefault();
+            showToast(m.paper.bar.pasteRefused);
+          }
+        }}
       />
       <p class="panel-hint">{m.editor.notesHint}</p>
     </div>

@@ -5,6 +5,7 @@ import { useI18n } from '../i18n/use-i18n';
 import { Icon } from '../ui/icon';
 import { editorCounts, filledBlocks } from './editor-counts';
 import { outlineBarPercent } from './editor-figures';
+import { useWritingRules } from './writing-rules';
 
 function twoDigits(value: number): string {
   return String(value).padStart(2, '0');
@@ -22,8 +23,14 @@ export function OutlineRail({
 }) {
   const { m, fmt, plural, number } = useI18n();
   const counts = useStore(editorCounts);
+  const { examConditions } = useWritingRules();
   const most = Math.max(1, ...counts.blocks.map((block) => block.words));
-  const structure = templateId && templateId !== 'blank' ? structureById(templateId) : undefined;
+  // Under exam conditions the structure's labels are hints like any other, and wait too.
+  const structure =
+    templateId && templateId !== 'blank' && !examConditions ? structureById(templateId) : undefined;
+  const labelOf = (block: (typeof counts.blocks)[number], index: number) =>
+    (!examConditions || !block.hinted ? block.label : '') ||
+    fmt(m.editor.paragraph, { n: index + 1 });
   return (
     <aside class="editor-rail outline-rail" aria-label={m.editor.outline}>
       <div class="rail-head">
@@ -57,9 +64,7 @@ export function OutlineRail({
                 onClick={() => goToBlock(index)}
               >
                 <span class="outline-number tabular">{twoDigits(index + 1)}</span>
-                <span class="outline-label">
-                  {block.label || fmt(m.editor.paragraph, { n: index + 1 })}
-                </span>
+                <span class="outline-label">{labelOf(block, index)}</span>
                 <span class="outline-words tabular">{number(block.words)}</span>
                 <span class="outline-bar" aria-hidden="true">
                   <span

@@ -4,6 +4,7 @@ import { VisualPanel } from '../documents/visual/visual-panel';
 import type { Visual } from '../documents/visual/visual-record';
 import { useI18n } from '../i18n/use-i18n';
 import { Icon } from '../ui/icon';
+import { useWritingRules } from './writing-rules';
 
 interface QuestionCardProps {
   docId: string;
@@ -18,6 +19,7 @@ interface QuestionCardProps {
 export function QuestionCard({ docId, prompt, visual }: QuestionCardProps) {
   const i18n = useI18n();
   const { m } = i18n;
+  const { locked } = useWritingRules();
   const [hidden, setHidden] = useState(false);
   const [editing, setEditing] = useState(false);
   const [draft, setDraft] = useState(prompt);
@@ -33,7 +35,7 @@ export function QuestionCard({ docId, prompt, visual }: QuestionCardProps) {
       <div class="question-head">
         <span class="eyebrow">{m.editor.promptEyebrow}</span>
         <span class="question-tools">
-          {editing ? null : (
+          {editing || locked ? null : (
             <button
               type="button"
               class="icon-btn sm"

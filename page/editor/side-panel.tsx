@@ -5,10 +5,13 @@ import type { EditorActions } from './editor-actions';
 import { FeedbackTab } from './feedback-tab';
 import { GoalsTab } from './goals-tab';
 import { NotesTab } from './notes-tab';
+import { useWritingRules } from './writing-rules';
 
 export type PanelTab = 'goals' | 'notes' | 'feedback';
 
 const tabs: readonly PanelTab[] = ['goals', 'notes', 'feedback'];
+// Under exam conditions the goals and the feedback wait until the paper ends.
+const examTabs: readonly PanelTab[] = ['notes'];
 
 /** The right rail: goals, private notes and the latest feedback, one tab at a time. */
 export function SidePanel({
@@ -25,11 +28,12 @@ export function SidePanel({
   close: () => void;
 }) {
   const { m, number } = useI18n();
+  const { examConditions } = useWritingRules();
   const issueCount = document.assessments[0]?.result.issues.length ?? 0;
   return (
     <aside class="editor-rail side-panel" aria-label={m.editor.togglePanel}>
       <div class="panel-tabs" role="tablist">
-        {tabs.map((name) => (
+        {(examConditions ? examTabs : tabs).map((name) => (
           <button
             key={name}
             type="button"

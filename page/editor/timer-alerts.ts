@@ -10,3 +10,13 @@ export function showTimerAlert(kind: TimerAlert): void {
   const { timer } = messages().editor;
   showToast(kind === 'five' ? timer.fiveLeft : timer.timeUp, { ms: TIMER_ALERT_MS });
 }
+
+/**
+ * Shows a paper clock's alert: the same five-minute alert, and at the end that the text is now
+ * locked and can be assessed, every task of it for a paper of several.
+ */
+export function showPaperAlert(kind: TimerAlert, fullPaper: boolean): void {
+  const m = messages();
+  const end = fullPaper ? m.paper.bar.timeUpToast : m.paper.bar.timeUpTaskToast;
+  showToast(kind === 'five' ? m.editor.timer.fiveLeft : end, { ms: TIMER_ALERT_MS });
+}

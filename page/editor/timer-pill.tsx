@@ -6,6 +6,7 @@ import { useOutsidePress } from '../ui/outside-press';
 import { pauseTimer, resetTimer, startTimer } from './timer';
 import { timerDialFraction, timerDisplay } from './timer-display';
 import { timerState, type TimerState } from './timer-state';
+import { useWritingRules } from './writing-rules';
 import './timer-pill.css';
 
 /** The limits offered in the menu, in minutes; 0 is "No timer". */
@@ -68,8 +69,11 @@ function Presets({ limit }: { limit: number }) {
 }
 
 function TimerMenu({ state }: { state: TimerState }) {
-  const { timer } = useI18n().m.editor;
+  const { m } = useI18n();
+  const { timer } = m.editor;
   const { text, overtime } = timerDisplay(state);
+  // A paper's clock is the exam's: it shows the time, and nothing stops or resets it.
+  const { paper } = useWritingRules();
   return (
     <>
       <div class="timer-menu-title">{timer.title}</div>
@@ -77,6 +81,19 @@ function TimerMenu({ state }: { state: TimerState }) {
         <span class="tabular">{text}</span>
         {overtime ? <span class="timer-menu-note">{timer.overtime}</span> : null}
       </div>
+      {paper ? (
+        <p class="timer-menu-fixed">{m.paper.bar.clockFixed}</p>
+      ) : (
+        <TimerControls state={state} />
+      )}
+    </>
+  );
+}
+
+function TimerControls({ state }: { state: TimerState }) {
+  const { timer } = useI18n().m.editor;
+  return (
+    <>
       <div class="timer-menu-actions">
         <MainButton state={state} />
         <button type="button" class="btn secondary sm" onClick={() => resetTimer()}>

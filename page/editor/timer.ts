@@ -109,7 +109,8 @@ export function startTimer(): void {
 
 /** Stops the clock, counting the last fraction of a second, and stores the time. */
 export function pauseTimer(): void {
-  if (!timerState.get().running) return;
+  // A paper's clock shows in the same place but is not this timer's to stop.
+  if (!attached || !timerState.get().running) return;
   tick();
   stopInterval();
   patch({ running: false });
@@ -132,9 +133,11 @@ export function takeTimeSpent(docId: string): number | null {
 
 /**
  * Stops the clock and starts over from nothing, with the given limit in minutes or the current
- * one, and writes both into the attached document without counting as an edit.
+ * one, and writes both into the attached document without counting as an edit. Nothing happens
+ * while no document is attached.
  */
 export function resetTimer(minutes?: number): void {
+  if (!attached) return;
   stopInterval();
   const limit = minutes ?? timerState.get().limit;
   patch({ limit, spent: 0, running: false, warned: false, ended: false });

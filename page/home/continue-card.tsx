@@ -1,5 +1,6 @@
 import type { LibraryDocument } from '../documents/document-record';
 import { examTaskLabel } from '../documents/exam-task-label';
+import { underExamConditions } from '../documents/paper-lock';
 import { plainText } from '../documents/plain-text';
 import type { I18n } from '../i18n/bind-i18n';
 import { Icon } from '../ui/icon';
@@ -38,7 +39,7 @@ export function ContinueCard({ i18n, document }: { i18n: I18n; document: Library
             <Icon name="edit" size={17} />
             {m.home.continueAction}
           </button>
-          {document.words > 0 ? (
+          {document.words > 0 && !underExamConditions(document) ? (
             <button type="button" class="btn secondary" onClick={() => assessInEditor(document.id)}>
               <Icon name="sparkle" size={17} />
               {m.home.assessAction}

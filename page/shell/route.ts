@@ -2,9 +2,20 @@ import { createStore } from '../foundation/store';
 
 /** The screens the shell knows; any other value shows the sidebar layout with an empty main area. */
 export type ScreenName =
-  'home' | 'drafts' | 'mistakes' | 'templates' | 'settings' | 'about' | 'editor' | 'report';
+  | 'home'
+  | 'drafts'
+  | 'mistakes'
+  | 'templates'
+  | 'settings'
+  | 'about'
+  | 'editor'
+  | 'report'
+  | 'paper';
 
-/** Where the user is. `docId` belongs to `editor` and `report`, `assessmentId` to `report`. */
+/**
+ * Where the user is. `docId` belongs to `editor`, `report` and `paper` (any task of the paper),
+ * `assessmentId` to `report`.
+ */
 export interface Route {
   readonly screen: ScreenName | (string & {});
   readonly docId?: string;
