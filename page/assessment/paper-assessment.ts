@@ -1,10 +1,12 @@
 import type { LibraryDocument } from '../documents/document-record';
+import { getDocument } from '../documents/library-operations';
 import { paperDocuments } from '../documents/paper-operations';
 import { plainText } from '../documents/plain-text';
 import { countWords } from '../documents/count-words';
 import { taskSpec } from '../documents/tasks';
 import { isLanguageCode, type LanguageCode } from '../i18n/languages';
 import type { Prefs } from '../settings/prefs-record';
+import { route } from '../shell/route';
 import {
   clearFinishedJob,
   sendJobToBackground,
@@ -73,4 +75,12 @@ export function assessPaper(paperId: string, choices: PaperChoices): string[] {
     sent.push(document.id);
   }
   return sent;
+}
+
+/** Whether the report of the document's paper is on view, where its result appears as it comes. */
+export function isShownOnPaperReport(docId: string): boolean {
+  const shown = route.get();
+  if (shown.screen !== 'paper' || shown.docId === undefined) return false;
+  const paperId = getDocument(docId)?.paper?.id;
+  return paperId !== undefined && getDocument(shown.docId)?.paper?.id === paperId;
 }

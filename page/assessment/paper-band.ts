@@ -1,5 +1,6 @@
 import type { LibraryDocument, StoredAssessment } from '../documents/document-record';
 import { formatBand } from '../documents/format-band';
+import type { OverallScore } from './assessment-result';
 import { isBandScale } from './band-scale';
 import { scoreOf } from './score';
 
@@ -57,4 +58,16 @@ export function paperBandOf(documents: readonly LibraryDocument[]): PaperBand | 
 export function paperBandText(paperBand: PaperBand): string {
   const text = formatBand(paperBand.band);
   return paperBand.estimate ? `≈${text}` : text;
+}
+
+/** The paper's band as the score dial and the band chart read an overall result. */
+export function paperBandScore(paperBand: PaperBand): OverallScore {
+  return {
+    score: paperBand.band,
+    scale: 'ielts_band',
+    band: paperBand.band,
+    level: null,
+    label: '',
+    summary: '',
+  };
 }

@@ -1,6 +1,7 @@
 // @vitest-environment node
 import { describe, expect, it } from 'vitest';
 import { testDocument } from '../documents/test-documents';
+import { testPaperDocuments } from '../documents/test-papers';
 import { assessmentCount, bandPoints, bandTrend } from './band-points';
 import { bandChart } from './band-chart';
 import { band, cefrLevel, testAssessment } from './test-assessments';
@@ -28,6 +29,21 @@ describe('band points', () => {
     const points = bandPoints(documents);
     expect(points.map((point) => point.overall.band)).toEqual([5, 5.5, 6, 6.5, 7, 7.5, 8, 7]);
     expect(assessmentCount(documents)).toBe(12);
+  });
+
+  it('counts a paper once, with its writing band in place of its tasks’ bands', () => {
+    const [task1, task2] = testPaperDocuments();
+    const documents = [
+      testDocument({ id: 'essay', assessments: [testAssessment(band(5), day(1))] }),
+      { ...task1, assessments: [testAssessment(band(6), day(2))] },
+      { ...task2, assessments: [testAssessment(band(7), day(3))] },
+    ];
+    const points = bandPoints(documents);
+    expect(points.map((point) => [point.overall.band, point.time])).toEqual([
+      [5, Date.parse(day(1))],
+      [6.5, Date.parse(day(3))],
+    ]);
+    expect(assessmentCount(documents)).toBe(3);
   });
 
   it.each([

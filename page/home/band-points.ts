@@ -1,6 +1,8 @@
 import type { OverallScore } from '../assessment/assessment-result';
 import type { LibraryDocument } from '../documents/document-record';
+import { paperBandOf, paperBandScore } from '../assessment/paper-band';
 import { scoreOf, type ScoreReading } from '../assessment/score';
+import { draftEntries, type DraftEntry } from './draft-entries';
 
 /** One IELTS band result on the trend line. */
 export interface BandPoint {
@@ -11,14 +13,25 @@ export interface BandPoint {
 
 const MAX_POINTS = 8;
 
-/** The IELTS band results of every document, oldest first, at most the last eight. */
+// A paper counts once, with its writing band; its tasks' own bands are parts of it, and a
+// Task 1 band beside whole-essay bands would only make the line jump.
+function pointsOf(entry: DraftEntry): BandPoint[] {
+  if (entry.kind === 'paper') {
+    const paperBand = paperBandOf(entry.tasks);
+    return paperBand ? [{ time: paperBand.time, overall: paperBandScore(paperBand) }] : [];
+  }
+  return entry.document.assessments.map((assessment) => ({
+    time: Date.parse(assessment.createdAt),
+    overall: assessment.result.overall,
+  }));
+}
+
+/**
+ * The IELTS band results of every draft and the writing band of every paper, oldest first, at
+ * most the last eight.
+ */
 export function bandPoints(documents: readonly LibraryDocument[]): BandPoint[] {
-  const points = documents.flatMap((document) =>
-    document.assessments.map((assessment) => ({
-      time: Date.parse(assessment.createdAt),
-      overall: assessment.result.overall,
-    })),
-  );
+  const points = draftEntries(documents).flatMap(pointsOf);
   return points
     .filter((point) => point.overall.scale === 'ielts_band' && !Number.isNaN(point.time))
     .sort((a, b) => a.time - b.time)

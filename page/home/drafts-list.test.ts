@@ -1,6 +1,7 @@
 // @vitest-environment node
 import { describe, expect, it } from 'vitest';
 import { testDocument } from '../documents/test-documents';
+import { testPaperDocuments, testPaperRecord } from '../documents/test-papers';
 import { clearFilter, visibleDrafts, type DraftView } from './drafts-list';
 import { band, cefrLevel, testAssessment } from './test-assessments';
 
@@ -32,7 +33,7 @@ const library = [essay, letter, report];
 
 function ids(view: Partial<DraftView>): string[] {
   const full: DraftView = { search: '', exam: 'all', sort: 'recent', ...view };
-  return visibleDrafts(library, full, collator).map((document) => document.id);
+  return visibleDrafts(library, full, collator).map((entry) => entry.id);
 }
 
 describe('the drafts list', () => {
@@ -58,7 +59,7 @@ describe('the drafts list', () => {
     const unassessed = [testDocument({ id: 'x' }), testDocument({ id: 'y' })];
     const view: DraftView = { search: '', exam: 'all', sort: 'band' };
     const listed = visibleDrafts([unassessed[0], report, unassessed[1]], view, collator);
-    expect(listed.map((document) => document.id)).toEqual(['report', 'x', 'y']);
+    expect(listed.map((entry) => entry.id)).toEqual(['report', 'x', 'y']);
   });
 
   it('filters by exam and clears search and filter but not the order', () => {
@@ -67,10 +68,55 @@ describe('the drafts list', () => {
     expect(ids({ exam: 'cefr' })).toEqual(['letter']);
     const cleared = clearFilter(view);
     expect(cleared).toEqual({ search: '', exam: 'all', sort: 'title' });
-    expect(visibleDrafts(library, cleared, collator).map((document) => document.id)).toEqual([
+    expect(visibleDrafts(library, cleared, collator).map((entry) => entry.id)).toEqual([
       'letter',
       'essay',
       'report',
     ]);
+  });
+
+  describe('a paper', () => {
+    const [task1, task2] = testPaperDocuments(testPaperRecord({ title: 'Mock paper' }));
+    const paperLibrary = [
+      {
+        ...task1,
+        prompt: 'The chart shows tourists.',
+        updatedAt: 500,
+        assessments: [testAssessment(band(5))],
+      },
+      essay,
+      { ...task2, updatedAt: 4_000, assessments: [testAssessment(band(6))] },
+      report,
+    ];
+    const listed = (view: Partial<DraftView>) =>
+      visibleDrafts(
+        paperLibrary,
+        { search: '', exam: 'all', sort: 'recent', ...view },
+        collator,
+      ).map((entry) => entry.id);
+
+    it('is one row with its tasks in order, edited when its latest task was', () => {
+      const rows = visibleDrafts(
+        paperLibrary,
+        { search: '', exam: 'all', sort: 'recent' },
+        collator,
+      );
+      expect(rows.map((entry) => entry.id)).toEqual(['paper-1', 'essay', 'report']);
+      const [paper] = rows;
+      expect(paper.kind === 'paper' && paper.tasks.map((task) => task.id)).toEqual([
+        'task-1',
+        'task-2',
+      ]);
+    });
+
+    it('is found by the question of any of its tasks, and filtered by its exam', () => {
+      expect(listed({ search: 'tourists' })).toEqual(['paper-1', 'report']);
+      expect(listed({ exam: 'cefr' })).toEqual([]);
+    });
+
+    it('is ranked by its writing band', () => {
+      // Task 1 at 5.0 and Task 2 at 6.0 weigh (5 + 12) / 3 = 5.67, a writing band of 5.5.
+      expect(listed({ sort: 'band' })).toEqual(['paper-1', 'report', 'essay']);
+    });
   });
 });

@@ -1,8 +1,15 @@
 import type { LibraryDocument } from '../documents/document-record';
 import type { ExamId } from '../documents/exams';
-import { byRecency, latestResult } from './latest-result';
 import { searchForm } from '../foundation/search-form';
-import { scoreOf } from '../assessment/score';
+import {
+  draftEntries,
+  entriesByRecency,
+  entryExam,
+  entrySearchText,
+  entryTitle,
+  entryValue,
+  type DraftEntry,
+} from './draft-entries';
 
 export type DraftSort = 'recent' | 'title' | 'band';
 
@@ -20,50 +27,43 @@ export function clearFilter(view: DraftView): DraftView {
   return { ...view, search: '', exam: 'all' };
 }
 
-function matches(document: LibraryDocument, query: string): boolean {
-  return searchForm(`${document.title} ${document.prompt}`).includes(query);
+function matches(entry: DraftEntry, query: string): boolean {
+  return searchForm(entrySearchText(entry)).includes(query);
 }
 
-function bestValue(document: LibraryDocument): number | null {
-  const result = latestResult(document);
-  return result ? scoreOf(result.overall).value : null;
-}
-
-// Drafts without a result go after every scored one; equal drafts keep their library order,
+// Rows without a result go after every scored one; equal rows keep their library order,
 // which the sort's stability preserves.
-function byBestResult(documents: LibraryDocument[]): LibraryDocument[] {
-  const scored = documents.map((document) => ({ document, value: bestValue(document) }));
+function byBestResult(entries: DraftEntry[]): DraftEntry[] {
+  const scored = entries.map((entry) => ({ entry, value: entryValue(entry) }));
   scored.sort((a, b) => {
     if (a.value === null || b.value === null)
       return (a.value === null ? 1 : 0) - (b.value === null ? 1 : 0);
     return b.value - a.value;
   });
-  return scored.map((entry) => entry.document);
+  return scored.map(({ entry }) => entry);
 }
 
-function sorted(
-  documents: LibraryDocument[],
-  sort: DraftSort,
-  collator: Intl.Collator,
-): LibraryDocument[] {
-  if (sort === 'recent') return byRecency(documents);
-  if (sort === 'title') return [...documents].sort((a, b) => collator.compare(a.title, b.title));
-  return byBestResult(documents);
+function sorted(entries: DraftEntry[], sort: DraftSort, collator: Intl.Collator): DraftEntry[] {
+  if (sort === 'recent') return entriesByRecency(entries);
+  if (sort === 'title') {
+    return [...entries].sort((a, b) => collator.compare(entryTitle(a), entryTitle(b)));
+  }
+  return byBestResult(entries);
 }
 
 /**
- * The documents the drafts screen lists: those of the chosen exam whose title and question
- * contain the search text, in the chosen order. Titles are ordered by the collator of the
- * writer's language.
+ * The rows the drafts screen lists, a paper as one row with its tasks: those of the chosen exam
+ * whose titles and questions contain the search text, in the chosen order. Titles are ordered
+ * by the collator of the writer's language.
  */
 export function visibleDrafts(
   documents: readonly LibraryDocument[],
   view: DraftView,
   collator: Intl.Collator,
-): LibraryDocument[] {
+): DraftEntry[] {
   const query = searchForm(view.search.trim());
-  const kept = documents.filter(
-    (document) => (view.exam === 'all' || document.exam === view.exam) && matches(document, query),
+  const kept = draftEntries(documents).filter(
+    (entry) => (view.exam === 'all' || entryExam(entry) === view.exam) && matches(entry, query),
   );
   return sorted(kept, view.sort, collator);
 }

@@ -12,6 +12,7 @@ import { DraftRow } from './draft-row';
 import { DraftsEmpty } from './drafts-empty';
 import { clearFilter, initialDraftView, visibleDrafts, type DraftView } from './drafts-list';
 import { DraftsToolbar } from './drafts-toolbar';
+import { PaperRow } from './paper-row';
 import { StorageLine } from './storage-line';
 import './draft-parts.css';
 import './drafts.css';
@@ -81,9 +82,13 @@ export default function DraftsScreen() {
             </DraftsEmpty>
           ) : (
             <ul class="card drafts-list enter">
-              {shown.map((document) => (
-                <DraftRow key={document.id} i18n={i18n} document={document} />
-              ))}
+              {shown.map((entry) =>
+                entry.kind === 'paper' ? (
+                  <PaperRow key={entry.id} i18n={i18n} entry={entry} />
+                ) : (
+                  <DraftRow key={entry.id} i18n={i18n} document={entry.document} />
+                ),
+              )}
             </ul>
           )}
         </>

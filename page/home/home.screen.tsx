@@ -2,6 +2,7 @@ import { libraryState } from '../documents';
 import { useStore } from '../foundation/use-store';
 import { useI18n } from '../i18n/use-i18n';
 import { ContinueCard } from './continue-card';
+import { draftEntries, entriesByRecency } from './draft-entries';
 import { HomeHead } from './home-head';
 import { byRecency } from './latest-result';
 import { PracticePaths } from './practice-paths';
@@ -44,7 +45,9 @@ export default function HomeScreen() {
       <PracticePaths i18n={i18n} />
       <div class={newest ? 'home-bottom' : 'home-bottom single'}>
         <ReadyStructures i18n={i18n} />
-        {newest ? <RecentDrafts i18n={i18n} recent={recent} /> : null}
+        {newest ? (
+          <RecentDrafts i18n={i18n} recent={entriesByRecency(draftEntries(library.documents))} />
+        ) : null}
       </div>
     </div>
   );

@@ -19,6 +19,8 @@ export interface AssessmentHooks {
   clearFinishedJob(docId: string): void;
   /** Whether the document's job was sent away from the assessment dialog. */
   isJobInBackground(docId: string): boolean;
+  /** Whether the screen on view follows the document's result itself, as a paper's report does. */
+  isFollowedOnScreen(docId: string): boolean;
 }
 
 export const lastFinishedAssessment = createStore<FinishedAssessment | null>(null);
@@ -27,6 +29,7 @@ export const assessmentHooks: AssessmentHooks = {
   resumeAssessments() {},
   clearFinishedJob() {},
   isJobInBackground: () => false,
+  isFollowedOnScreen: () => false,
 };
 
 export function installAssessmentHooks(hooks: Partial<AssessmentHooks>): void {

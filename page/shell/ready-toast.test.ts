@@ -49,4 +49,11 @@ describe('the ready toast', () => {
     finish('d1');
     expect(toasts.get()).toHaveLength(count);
   });
+
+  it('stays quiet when the screen on view follows the result itself', () => {
+    vi.spyOn(assessmentHooks, 'isFollowedOnScreen').mockImplementation((docId) => docId === 'd1');
+    finish('d1');
+    finish('d2');
+    expect(toasts.get()).toHaveLength(1);
+  });
 });

@@ -13,9 +13,11 @@ export const READY_TOAST_MS = 9000;
 
 /**
  * Whether the finished job needs the toast: not when the assessment dialog is open on the same
- * document with the job still in front, because the dialog then opens the report itself.
+ * document with the job still in front, because the dialog then opens the report itself, and
+ * not when the screen on view shows the result as it arrives.
  */
 export function needsReadyToast(finished: FinishedAssessment): boolean {
+  if (assessmentHooks.isFollowedOnScreen(finished.docId)) return false;
   const dialog = overlays.get().assess;
   const dialogShowsIt = dialog?.docId === finished.docId;
   return !dialogShowsIt || assessmentHooks.isJobInBackground(finished.docId);

@@ -6,7 +6,7 @@ import { SidebarLayout } from './sidebar-layout';
 import { screenView, type ScreenProps } from './view-registry';
 
 /** Screens that take the whole window and draw their own title bar. */
-const fullWindowScreens: ReadonlySet<string> = new Set(['editor', 'report']);
+const fullWindowScreens: ReadonlySet<string> = new Set(['editor', 'report', 'paper']);
 
 function ScreenContent({
   view,

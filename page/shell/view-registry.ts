@@ -24,7 +24,7 @@ const screensWithPage = import.meta.glob<ViewModule<ScreenProps>>(
   { eager: true },
 );
 const screensOnFirstUse = import.meta.glob<ViewModule<ScreenProps>>(
-  '../*/{mistakes,settings,about,editor,report}.screen.tsx',
+  '../*/{mistakes,settings,about,editor,report,paper}.screen.tsx',
 );
 const overlaysWithPage = import.meta.glob<ViewModule<OverlayProps<never>>>(
   '../*/{setup,exportDoc}.overlay.tsx',

@@ -60,6 +60,17 @@ export async function writePdf(
   return { ok: true, bytes: await pdf.save() };
 }
 
+/** One document on the pages: its assessment report when it has one, else the essay. */
+export function layOutDocument(
+  writer: PageWriter,
+  document: LibraryDocument,
+  assessment: StoredAssessment | null,
+  i18n: I18n,
+): void {
+  if (assessment) layOutReport(writer, document, assessment, i18n);
+  else layOutManuscript(writer, document, i18n);
+}
+
 function composePdf(
   document: LibraryDocument,
   assessment: StoredAssessment | null,
@@ -69,10 +80,7 @@ function composePdf(
   // names every extra face a letter of the PDF may need; the catalogs need none.
   return writePdf(
     JSON.stringify(document),
-    (writer, i18n) => {
-      if (assessment) layOutReport(writer, document, assessment, i18n);
-      else layOutManuscript(writer, document, i18n);
-    },
+    (writer, i18n) => layOutDocument(writer, document, assessment, i18n),
     (i18n) => ({
       title: assessment ? `${document.title} \u2014 ${i18n.m.pdf.reportTitle}` : document.title,
       subject: examTaskName(i18n.m, document.exam, document.task),

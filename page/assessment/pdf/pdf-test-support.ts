@@ -8,8 +8,9 @@ import type { LanguageCode } from '../../i18n/languages';
 import { catalog as english } from '../../locales/en/index';
 import { catalog as russian } from '../../locales/ru/index';
 import { catalog as uzbek } from '../../locales/uz/index';
-import { buildPdf, type PdfOptions, type PdfSources } from './build-pdf';
+import { buildPdf, type PdfOptions, type PdfOutcome, type PdfSources } from './build-pdf';
 import { loadFontFiles } from './font-files';
+import { buildPaperPdf } from './paper-pdf';
 import type { FontFiles } from './font-files';
 
 // The page's folder, from this file's own address (jsdom's URL class does not resolve file
@@ -61,6 +62,17 @@ export async function writeTestPdf(
     i18n: testI18n(),
     ...sources,
   });
+  return writtenPdf(outcome);
+}
+
+/** The same for the PDF of a whole paper. */
+export async function writeTestPaperPdf(documents: readonly LibraryDocument[]): Promise<string> {
+  return writtenPdf(
+    await buildPaperPdf(documents, { readFont: readFontFromDisk, i18n: testI18n() }),
+  );
+}
+
+function writtenPdf(outcome: PdfOutcome): string {
   if (!outcome.ok) throw new Error(outcome.error);
   const folder = mkdtempSync(`${tmpdir()}/ihw-pdf-`);
   written.push(folder);

@@ -1,5 +1,6 @@
 import type { LibraryDocument, StoredAssessment } from '../../documents/document-record';
 import type { I18n } from '../../i18n/bind-i18n';
+import type { OverallScore } from '../assessment-result';
 import { humanizeKey } from '../score';
 import { colour } from './colour';
 import { examTaskName } from './exam-task-name';
@@ -56,11 +57,21 @@ function factsLine(assessment: StoredAssessment, i18n: I18n): string {
   return facts.join(SEPARATOR);
 }
 
-/** The dark band across the top of the report's first page, with its titles and the dial. */
-export function drawReportHeader(
+/** What the dark band says: its title, the draft's or paper's name, and two small lines. */
+export interface HeaderTexts {
+  readonly title: string;
+  readonly name: string;
+  readonly lines: readonly [string, string];
+}
+
+/**
+ * The dark band across the top of a report's first page, with its titles and, for a result,
+ * the dial.
+ */
+export function drawNightHeader(
   writer: PageWriter,
-  document: LibraryDocument,
-  assessment: StoredAssessment,
+  texts: HeaderTexts,
+  overall: OverallScore | null,
   i18n: I18n,
 ): void {
   nightBand(writer);
@@ -70,17 +81,37 @@ export function drawReportHeader(
   const small = { role: 'sans', size: 8.5, minSize: 7, colour: palette.creamMuted } as const;
   fittedLine(
     writer,
-    i18n.m.pdf.reportTitle,
+    texts.title,
     { role: 'serifBold', size: 25, minSize: 17, colour: palette.cream },
     755.89,
   );
   fittedLine(
     writer,
-    document.title,
+    texts.name,
     { role: 'serifItalic', size: 13, minSize: 10, colour: palette.amber },
     733.89,
   );
-  fittedLine(writer, `${i18n.m.pdf.date}: ${i18n.date(assessment.createdAt, true)}`, small, 709.89);
-  fittedLine(writer, factsLine(assessment, i18n), small, 693.89);
-  drawDial(writer, writer.page, assessment.result.overall, i18n);
+  fittedLine(writer, texts.lines[0], small, 709.89);
+  fittedLine(writer, texts.lines[1], small, 693.89);
+  if (overall) drawDial(writer, writer.page, overall, i18n);
+}
+
+/** The dark band across the top of the report's first page, with its titles and the dial. */
+export function drawReportHeader(
+  writer: PageWriter,
+  document: LibraryDocument,
+  assessment: StoredAssessment,
+  i18n: I18n,
+): void {
+  const date = `${i18n.m.pdf.date}: ${i18n.date(assessment.createdAt, true)}`;
+  drawNightHeader(
+    writer,
+    {
+      title: i18n.m.pdf.reportTitle,
+      name: document.title,
+      lines: [date, factsLine(assessment, i18n)],
+    },
+    assessment.result.overall,
+    i18n,
+  );
 }

@@ -40,4 +40,37 @@ export const paper = {
     body: '“{title}” is a task of a paper. Deleting it deletes every task of the paper; you can undo it for a few seconds.',
     confirm: 'Delete the paper',
   },
+  report: {
+    mode: 'Kind of assessment',
+    started: 'Started {date}',
+    timeUsed: '{used} of {allowed}',
+    writingBand: 'Writing band',
+    bandRule:
+      'Task 2 counts twice as much as Task 1; the result is rounded to the nearest half band.',
+    bandWaiting: 'The writing band appears once both tasks have a band.',
+    levelsTitle: 'Levels by task',
+    levelsWaiting: 'Each task’s level appears here once it is assessed.',
+    running:
+      'The paper is still running. Finish it, or let the time run out, before it is assessed.',
+    backToPaper: 'Back to the paper',
+    assessBody:
+      'Each task goes to your centre as a request of its own and comes back with its own report.',
+    assessAgain: 'Assess the paper again',
+    tasksTitle: 'Tasks',
+    openReport: 'Open the report',
+    notAssessed: 'Not assessed yet',
+    tooShort: {
+      one: 'Too short to assess: write at least {n} word',
+      other: 'Too short to assess: write at least {n} words',
+    },
+    failed: 'The assessment did not finish: {reason}',
+  },
+  rows: {
+    inProgress: 'In progress',
+    menuDelete: 'Delete paper',
+  },
+  pdf: {
+    title: 'Writing paper',
+    timeUsed: 'Time used',
+  },
 };

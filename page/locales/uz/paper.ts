@@ -42,4 +42,34 @@ export const paper: Catalog['paper'] = {
     body: '«{title}» — yozma qismning topshirig‘i. Uni o‘chirsangiz, yozma qismning barcha topshiriqlari o‘chadi; buni bir necha soniya ichida bekor qilish mumkin.',
     confirm: 'Yozma qismni o‘chirish',
   },
+  report: {
+    mode: 'Baholash turi',
+    started: 'Boshlangan: {date}',
+    timeUsed: '{used} / {allowed}',
+    writingBand: 'Yozish bo‘yicha ball',
+    bandRule:
+      '2-topshiriq 1-topshiriqdan ikki baravar ko‘p hisoblanadi; natija eng yaqin yarim ballgacha yaxlitlanadi.',
+    bandWaiting: 'Ikkala topshiriq ham ball olgach, yozish bo‘yicha ball shu yerda chiqadi.',
+    levelsTitle: 'Topshiriqlar bo‘yicha daraja',
+    levelsWaiting: 'Har bir topshiriq darajasi baholangach shu yerda chiqadi.',
+    running:
+      'Yozma qism hali davom etmoqda. Uni baholash uchun ishni topshiring yoki vaqt tugashini kuting.',
+    backToPaper: 'Yozma qismga qaytish',
+    assessBody:
+      'Har bir topshiriq markazga alohida so‘rov bo‘lib boradi va o‘z hisoboti bilan qaytadi.',
+    assessAgain: 'Yozma qismni qayta baholash',
+    tasksTitle: 'Topshiriqlar',
+    openReport: 'Hisobotni ochish',
+    notAssessed: 'Hali baholanmagan',
+    tooShort: { other: 'Baholash uchun juda qisqa: kamida {n} so‘z yozing' },
+    failed: 'Baholash yakunlanmadi: {reason}',
+  },
+  rows: {
+    inProgress: 'Davom etmoqda',
+    menuDelete: 'Yozma qismni o‘chirish',
+  },
+  pdf: {
+    title: 'Yozma qism',
+    timeUsed: 'Sarflangan vaqt',
+  },
 };
