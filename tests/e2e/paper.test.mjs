@@ -259,10 +259,12 @@ describe('an IELTS Academic paper under exam conditions', () => {
     await run(session, `document.querySelector('.report-top-bar .icon-btn')?.click(); return null`);
     await session.waitFor(`return document.querySelector('.editor-home')`);
     await run(session, `document.querySelector('.editor-home').click(); return null`);
-    await session.waitFor(`return document.querySelector('.home-list-card')`);
-    assert.equal(await run(session, `return document.querySelectorAll('.home-list li').length`), 1);
+    // The recent drafts are the last list of the home screen, after the ready structures.
+    const recent = '.home-list-card:last-child .home-list';
+    await session.waitFor(`return document.querySelector('${recent}')`);
+    assert.equal(await run(session, `return document.querySelectorAll('${recent} li').length`), 1);
     assert.match(
-      await textOf(session, '.home-list .home-row-meta'),
+      await textOf(session, `${recent} .home-row-meta`),
       /Task 1 · \d\.\d, Task 2 · \d\.\d · 1 min of 1 min/,
     );
     await run(session, `document.querySelector('.home-bottom').scrollIntoView(); return null`);
