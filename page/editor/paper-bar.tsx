@@ -17,7 +17,11 @@ import { finishPaper } from './paper-clock';
 import { useWritingRules } from './writing-rules';
 import './paper-bar.css';
 
-/** One task of the paper: its short name and its words against the task's minimum. */
+/**
+ * One task of the paper: its short name and its words against the task's minimum. The button is
+ * named by what it shows, so that a writer who speaks to the screen can say it; the same in words
+ * is its description.
+ */
 function TaskTab({
   i18n,
   task,
@@ -42,7 +46,6 @@ function TaskTab({
       type="button"
       class={current ? 'paper-task is-current' : 'paper-task'}
       aria-current={current ? 'page' : undefined}
-      aria-label={label}
       title={label}
       onClick={() => navigate({ screen: 'editor', docId: task.id })}
     >
