@@ -1,36 +1,11 @@
-import { useState } from 'preact/hooks';
 import type { PaperRecord } from '../documents/document-record';
 import { exportPaperPdf } from '../documents/export-paper';
 import { openInEditor } from '../home/open-document';
 import type { I18n } from '../i18n/bind-i18n';
 import { Icon } from '../ui/icon';
 import { Mark } from '../ui/mark';
-import { Spinner } from '../ui/spinner';
 import { WindowControlBar } from '../ui/window-control-bar';
-
-function PdfButton({ i18n, paperId }: { i18n: I18n; paperId: string }) {
-  const [exporting, setExporting] = useState(false);
-  const run = async () => {
-    setExporting(true);
-    try {
-      await exportPaperPdf(paperId);
-    } finally {
-      setExporting(false);
-    }
-  };
-  return (
-    <button
-      type="button"
-      class="btn secondary sm"
-      disabled={exporting}
-      aria-busy={exporting}
-      onClick={() => void run()}
-    >
-      {exporting ? <Spinner /> : <Icon name="pdf" size={16} />}
-      {i18n.m.report.exportPdf}
-    </button>
-  );
-}
+import { PdfExportButton } from './pdf-export-button';
 
 /** The paper report's title bar: back to the paper, its name and start, and its PDF. */
 export function PaperTopBar({
@@ -67,7 +42,7 @@ export function PaperTopBar({
             </span>
           </div>
           <div class="top-bar-space" data-drag-region />
-          <PdfButton i18n={i18n} paperId={paper.id} />
+          <PdfExportButton i18n={i18n} exportPdf={() => exportPaperPdf(paper.id)} />
         </>
       ) : (
         <div class="top-bar-space" data-drag-region />

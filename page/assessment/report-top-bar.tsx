@@ -1,48 +1,16 @@
-import { useState } from 'preact/hooks';
 import type { LibraryDocument, StoredAssessment } from '../documents/document-record';
 import { assessInEditor, openInEditor } from '../home/open-document';
 import type { I18n } from '../i18n/bind-i18n';
 import { Icon } from '../ui/icon';
 import { Mark } from '../ui/mark';
-import { Spinner } from '../ui/spinner';
 import { WindowControlBar } from '../ui/window-control-bar';
 import { exportReport } from './export-report';
+import { PdfExportButton } from './pdf-export-button';
 
 interface ReportActionsProps {
   i18n: I18n;
   record: LibraryDocument;
   stored: StoredAssessment;
-}
-
-interface ExportButtonProps {
-  i18n: I18n;
-  docId: string;
-  assessmentId: string;
-}
-
-// Exports the report on screen, which may be an older assessment opened from the history.
-function ExportButton({ i18n, docId, assessmentId }: ExportButtonProps) {
-  const [exporting, setExporting] = useState(false);
-  const run = async () => {
-    setExporting(true);
-    try {
-      await exportReport(docId, assessmentId);
-    } finally {
-      setExporting(false);
-    }
-  };
-  return (
-    <button
-      type="button"
-      class="btn secondary sm"
-      disabled={exporting}
-      aria-busy={exporting}
-      onClick={() => void run()}
-    >
-      {exporting ? <Spinner /> : <Icon name="pdf" size={16} />}
-      {i18n.m.report.exportPdf}
-    </button>
-  );
 }
 
 function ReportActions({ i18n, record, stored }: ReportActionsProps) {
@@ -69,7 +37,8 @@ function ReportActions({ i18n, record, stored }: ReportActionsProps) {
         </span>
       </div>
       <div class="top-bar-space" data-drag-region />
-      <ExportButton i18n={i18n} docId={record.id} assessmentId={stored.id} />
+      {/* The report on screen, which may be an older assessment opened from the history. */}
+      <PdfExportButton i18n={i18n} exportPdf={() => exportReport(record.id, stored.id)} />
       <button type="button" class="btn spark sm" onClick={() => assessInEditor(record.id)}>
         <Icon name="sparkle" size={16} />
         {m.report.again}

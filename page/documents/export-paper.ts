@@ -1,9 +1,8 @@
 import { hostBridge } from '../foundation/host-bridge';
 import { messages } from '../i18n/current';
-import { interpolate } from '../i18n/interpolate';
-import { showToast } from '../ui/toast-store';
+import { toldExport } from './export-document';
 import { paperDocuments } from './paper-operations';
-import { fileNameOf, settle } from './settle';
+import { settle } from './settle';
 
 // The PDF maker arrives on first use, as it does for a single draft.
 async function paperPdfBytes(paperId: string): Promise<Uint8Array<ArrayBuffer>> {
@@ -31,12 +30,5 @@ export async function exportPaperPdf(paperId: string): Promise<boolean> {
       reveal: true,
     }),
   );
-  if (!saved.ok) {
-    console.error('Export failed', saved.error);
-    showToast(m.exportDialog.failed, { tone: 'error' });
-    return false;
-  }
-  if (saved.value === null) return false;
-  showToast(interpolate(m.exportDialog.saved, { file: fileNameOf(saved.value) }));
-  return true;
+  return toldExport(saved);
 }

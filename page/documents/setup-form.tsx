@@ -1,11 +1,11 @@
 import type { I18n } from '../i18n/bind-i18n';
 import { sampleQuestions } from './sample-questions';
 import { SetupConditions } from './setup-conditions';
-import { useFocusOnMount } from './setup-focus';
 import { SetupQuestionAbout, SetupQuestionKinds } from './setup-question-bank';
 import { nextSample, type SetupState } from './setup-state';
 import { SetupStructures } from './setup-structures';
 import { SetupTimer } from './setup-timer';
+import { SetupTitle } from './setup-title';
 import { SetupVisual } from './setup-visual';
 import { structureTexts } from './structures';
 
@@ -37,25 +37,16 @@ function QuestionLabel({ i18n, state, onChange }: SetupFormProps) {
 export function SetupForm(props: SetupFormProps) {
   const { i18n, state, onChange } = props;
   const { m } = i18n;
-  // The step opens on the title, whichever way it was reached.
-  const title = useFocusOnMount<HTMLInputElement>();
   const change = (changes: Partial<SetupState>) => onChange({ ...state, ...changes });
 
   return (
     <div class="setup-form">
-      <div class="setup-field">
-        <label class="setup-label" for="setup-title">
-          {m.setup.titleLabel}
-        </label>
-        <input
-          ref={title}
-          id="setup-title"
-          class="input"
-          placeholder={structureTexts(state.structure, m).name}
-          value={state.title}
-          onInput={(event) => change({ title: event.currentTarget.value })}
-        />
-      </div>
+      <SetupTitle
+        i18n={i18n}
+        placeholder={structureTexts(state.structure, m).name}
+        value={state.title}
+        onInput={(title) => change({ title })}
+      />
       <div class="setup-field">
         <QuestionLabel {...props} />
         <SetupQuestionKinds {...props} />

@@ -4,7 +4,6 @@ import { sampleQuestions } from './sample-questions';
 import { SetupChip } from './setup-chip';
 import { SetupConditions } from './setup-conditions';
 import { paperTitle } from './setup-document';
-import { useFocusOnMount } from './setup-focus';
 import {
   choosePaperTask,
   nextPaperSample,
@@ -15,6 +14,7 @@ import {
 } from './setup-state';
 import { taskTexts } from './setup-texts';
 import { SetupTimer } from './setup-timer';
+import { SetupTitle } from './setup-title';
 import { SetupVisual } from './setup-visual';
 
 interface PaperFormProps {
@@ -105,23 +105,15 @@ function PaperTaskField(props: PaperFormProps & { index: number; choice: PaperTa
 export function SetupPaperForm(props: PaperFormProps) {
   const { i18n, state, onChange } = props;
   const { m } = i18n;
-  const title = useFocusOnMount<HTMLInputElement>();
   const change = (changes: Partial<SetupState>) => onChange({ ...state, ...changes });
   return (
     <div class="setup-form">
-      <div class="setup-field">
-        <label class="setup-label" for="setup-title">
-          {m.setup.titleLabel}
-        </label>
-        <input
-          ref={title}
-          id="setup-title"
-          class="input"
-          placeholder={paperTitle({ ...state, title: '' }, m)}
-          value={state.title}
-          onInput={(event) => change({ title: event.currentTarget.value })}
-        />
-      </div>
+      <SetupTitle
+        i18n={i18n}
+        placeholder={paperTitle({ ...state, title: '' }, m)}
+        value={state.title}
+        onInput={(title) => change({ title })}
+      />
       {state.paperTasks.map((choice, index) => (
         <PaperTaskField key={index} {...props} index={index} choice={choice} />
       ))}
