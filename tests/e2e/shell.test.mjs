@@ -194,7 +194,7 @@ describe('the shell', () => {
     assert.equal(await theme(), before);
   });
 
-  it('toggles the palette with Ctrl+K and leaves the two "Go" entries for "go"', async () => {
+  it('toggles the palette with Ctrl+K and leaves the three "Go" entries for "go"', async () => {
     await click(session, '.language-option:nth-child(3)');
     await session.waitFor(`return document.documentElement.lang === 'en'`);
     await session.pressChord([CTRL, 'k']);
@@ -202,10 +202,11 @@ describe('the shell', () => {
     await session.sendKeys(await session.find('.palette-input'), 'go');
     const entries = await session.waitFor(`
       const rows = [...document.querySelectorAll('.palette-entry')];
-      return rows.length === 2 && rows.map((row) => [row.textContent, row.getAttribute('aria-selected')]);`);
+      return rows.length === 3 && rows.map((row) => [row.textContent, row.getAttribute('aria-selected')]);`);
     assert.deepEqual(entries, [
       ['Go to drafts', 'true'],
       ['Go home', 'false'],
+      ['Go to my mistakes', 'false'],
     ]);
     await sleep(1200);
     screenshot('shell-palette-en');
