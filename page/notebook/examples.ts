@@ -26,9 +26,11 @@ export function patternExamples(pattern: MistakePattern, limit = Infinity): Patt
   return examples;
 }
 
-/** An example as one line of text, the quote in brackets. */
+/** An example as one line of text, the quote in brackets, followed by its draft's title. */
 export function exampleLine(example: PatternExample): string {
   const { context, occurrence } = example;
-  if (!context) return `[${occurrence.quote}]`;
-  return `${context.before}[${context.quote}]${context.after}`;
+  const sentence = context
+    ? `${context.before}[${context.quote}]${context.after}`
+    : `[${occurrence.quote}]`;
+  return `${sentence} (${occurrence.title})`;
 }

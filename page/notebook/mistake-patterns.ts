@@ -6,6 +6,8 @@ import { patternKey } from './pattern-key';
 /** One issue of a draft's latest assessment, as the notebook shows it. */
 export interface MistakeOccurrence {
   readonly docId: string;
+  /** The draft's title when the notebook was made, which the exports name each example by. */
+  readonly title: string;
   readonly assessmentId: string;
   /** The issue's index in its assessment's result. */
   readonly issue: number;
@@ -64,6 +66,7 @@ function occurrencesOf(draft: AssessedDraft): [string, MistakeOccurrence, IssueT
     if (key === null) return [];
     const occurrence: MistakeOccurrence = {
       docId: document.id,
+      title: document.title,
       assessmentId: latest.id,
       issue: index,
       exam: document.exam,

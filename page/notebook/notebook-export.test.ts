@@ -42,7 +42,7 @@ describe('the text list', () => {
     const text = notebookText(testI18n(), patterns, new Set([patterns[0].key]), contexts);
     expect(text).toContain('1. people is \u2192 people are');
     expect(text).toContain('Grammar \u00b7 4 times \u00b7 in 4 drafts \u00b7 Learned');
-    expect(text).toContain('\u2013 Old [people is] wise.');
+    expect(text).toContain('\u2013 Old [people is] wise. (Draft four)');
     expect(text).toContain('\u2013 Young [people is] online all day!');
     expect(text).not.toContain('Cities grow');
   });

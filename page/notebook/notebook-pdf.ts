@@ -4,6 +4,7 @@ import type { PageWriter } from '../assessment/pdf/page-writer';
 import { issueColours, palette } from '../assessment/pdf/palette';
 import { nextBaseline } from '../assessment/pdf/report-section';
 import { drawArrow } from '../assessment/pdf/shapes';
+import type { TextToken } from '../assessment/pdf/text-token';
 import { upperCase } from '../assessment/pdf/upper-case';
 import type { I18n } from '../i18n/bind-i18n';
 import { EXPORTED_EXAMPLES, patternExamples, type PatternExample } from './examples';
@@ -28,13 +29,20 @@ function heading(writer: PageWriter, i18n: I18n, patterns: readonly MistakePatte
 function example(writer: PageWriter, item: PatternExample, ink: string): void {
   const base = { role: 'serifItalic', size: 9.6, colour: palette.muted } as const;
   const { context, occurrence } = item;
-  const tokens = context
+  const tokens: TextToken[] = context
     ? [
         { text: context.before, ...base },
         { text: context.quote, ...base, colour: palette.ink, mark: ink },
         { text: context.after, ...base },
       ]
     : [{ text: occurrence.quote, ...base, mark: ink }];
+  tokens.push({
+    text: `  \u2014 ${occurrence.title}`,
+    ...base,
+    role: 'sans',
+    size: 8.4,
+    colour: palette.subtle,
+  });
   writer.paragraph(
     tokens.filter((token) => token.text !== ''),
     { x: DETAIL_X, width: DETAIL_WIDTH, leading: 14 },

@@ -7,8 +7,9 @@ import assert from 'node:assert/strict';
 import { writeFileSync } from 'node:fs';
 import { join } from 'node:path';
 import { after, before, describe, it } from 'node:test';
-import { launchApp, scratchDir } from './harness/app.mjs';
+import { launchApp } from './harness/app.mjs';
 import { startCentre } from './harness/centre.mjs';
+import { fileWhen, focusDialog, keys, pdfText, scratchWorld } from './harness/native-dialogs.mjs';
 import { viewScreenshot } from './harness/screen.mjs';
 import { LIBRARY, clickButton, inEnglish, libraryWhen, run, sleep } from './harness/page.mjs';
 
@@ -127,11 +128,11 @@ async function openNotebook(session) {
 describe('learning across drafts', () => {
   let app;
   let centre;
+  const world = scratchWorld('ihw-notebook-');
   before(async () => {
     centre = await startCentre();
-    const dataDir = scratchDir();
-    writeFileSync(join(dataDir, LIBRARY), JSON.stringify(seededLibrary()));
-    app = await launchApp({ dataDir });
+    writeFileSync(join(world.dataDir, LIBRARY), JSON.stringify(seededLibrary()));
+    app = await launchApp({ dataDir: world.dataDir, env: { HOME: world.home } });
     await inEnglish(app.session);
     await navTo(app.session, SETTINGS);
     await app.session.waitFor(`return document.getElementById('settings-centre')`);
@@ -221,6 +222,35 @@ describe('learning across drafts', () => {
       `return ${slipPattern}.querySelector('.pattern-count').textContent`,
     );
     assert.equal(counts, '3 times · in 3 drafts');
+  });
+
+  it('exports the notebook for a teacher as a text list and as a PDF', async () => {
+    const { session } = app;
+    await clickButton(session, 'Text list', '.notebook-export');
+    await focusDialog('Export a copy');
+    await keys('Return');
+    const text = String(
+      await fileWhen(join(world.exportFolder, 'My mistakes.txt'), (bytes) => bytes.length > 0),
+    );
+    assert.match(text, /^My mistakes\n/);
+    assert.match(
+      text,
+      /\d+\. people is \u2192 people are\n {3}Grammar · 3 times · in 3 drafts · Fixed\n/,
+    );
+    assert.ok(
+      text.includes(`   \u2013 ${SLIP.replace('people is', '[people is]')} (City life 3)`),
+      text,
+    );
+    await clickButton(session, 'PDF', '.notebook-export');
+    await focusDialog('Export a copy');
+    await keys('Return');
+    const pdf = join(world.exportFolder, 'My mistakes.pdf');
+    await fileWhen(
+      pdf,
+      (bytes) => bytes.length > 1000 && String(bytes.subarray(-8)).includes('EOF'),
+    );
+    const printed = pdfText(pdf).replace(/\s+/g, ' ');
+    assert.ok(printed.includes('people are') && printed.includes('3 times · in 3 drafts · Fixed'));
   });
 
   it('hides a learned pattern until learned patterns are asked for, and keeps the mark', async () => {
