@@ -6,6 +6,14 @@ export function isTopDialog(panel: HTMLElement): boolean {
   return open[open.length - 1] === panel;
 }
 
+/** The uppermost open dialog other than the one in `leaving`, if any. */
+export function dialogBelow(leaving: Element | undefined): HTMLElement | null {
+  const open = [...document.querySelectorAll<HTMLElement>('.dialog[role="dialog"]')].filter(
+    (panel) => !leaving?.contains(panel),
+  );
+  return open[open.length - 1] ?? null;
+}
+
 /**
  * Keeps Tab inside the panel: Shift+Tab on the first element wraps to the last, Tab on the last
  * wraps to the first, and a focus that somehow left the panel is brought back into it.

@@ -140,17 +140,21 @@ describe('Dialog closing', () => {
 });
 
 describe('Dialog focus trap', () => {
+  // The web view reports Shift+Tab with the key "Unidentified" and the code "Tab"; the trap
+  // must hold whichever way the key arrives.
   it.each([
-    ['Tab on the last control', 'Save', false, 'title'],
-    ['Shift+Tab on the first control', 'title', true, 'Save'],
-  ])('wraps %s', (_case, from, shiftKey, to) => {
+    ['Tab on the last control', 'Save', 'Tab', false, 'title'],
+    ['Shift+Tab on the first control', 'title', 'Tab', true, 'Save'],
+    ['an unidentified Tab on the last control', 'Save', 'Unidentified', false, 'title'],
+    ['an unidentified Shift+Tab on the first control', 'title', 'Unidentified', true, 'Save'],
+  ])('wraps %s', (_case, from, key, shiftKey, to) => {
     mount(<Form onClose={() => {}} />);
     const [panel] = panels();
     const start = [...panel!.querySelectorAll<HTMLElement>('input, button')].find(
       (element) => (element.getAttribute('name') ?? element.textContent) === from,
     );
     start?.focus();
-    const event = pressKey('Tab', { shiftKey });
+    const event = pressKey(key, { code: 'Tab', shiftKey });
     expect(focusedName()).toBe(to);
     expect(event.defaultPrevented).toBe(true);
   });
@@ -209,5 +213,52 @@ describe('Dialog stacking', () => {
     expect(panels()[1]?.contains(document.activeElement)).toBe(true);
     remount(view, <Pair open={false} />);
     expect(document.activeElement).toBe(button);
+  });
+});
+
+describe('Dialog and the page behind it', () => {
+  const screen = () => {
+    const root = document.createElement('div');
+    root.id = 'root';
+    root.innerHTML = '<h1 tabindex="-1" data-screen-start>Drafts</h1><button>Row</button>';
+    document.body.append(root);
+    return root;
+  };
+
+  it('makes the page behind inert while open, and only what it made inert', () => {
+    const root = screen();
+    const toasts = document.createElement('div');
+    toasts.className = 'toast-stack';
+    document.body.append(toasts);
+    const asleep = document.createElement('div');
+    asleep.setAttribute('inert', '');
+    document.body.append(asleep);
+    const view = mount(<Form onClose={() => {}} />);
+    expect(root.hasAttribute('inert')).toBe(true);
+    expect(view.hasAttribute('inert')).toBe(true);
+    expect(toasts.hasAttribute('inert')).toBe(false);
+    expect(panels()[0]!.closest('[inert]')).toBeNull();
+    remount(view, null);
+    expect(root.hasAttribute('inert')).toBe(false);
+    expect(asleep.hasAttribute('inert')).toBe(true);
+  });
+
+  it('keeps a lower dialog inert under an upper one and wakes it when that closes', () => {
+    const lower = mount(<Form onClose={() => {}} label="Lower" />);
+    const upper = mount(<Form onClose={() => {}} label="Upper" />);
+    const lowerBackdrop = panels()[0]!.parentElement!;
+    expect(lowerBackdrop.hasAttribute('inert')).toBe(true);
+    remount(upper, null);
+    expect(lowerBackdrop.hasAttribute('inert')).toBe(false);
+    expect(lower.isConnected).toBe(true);
+  });
+
+  it('gives the focus to the start of the screen when its opener has gone', () => {
+    screen();
+    const button = opener();
+    const view = mount(<Form onClose={() => {}} />);
+    button.remove();
+    remount(view, null);
+    expect(document.activeElement?.textContent).toBe('Drafts');
   });
 });

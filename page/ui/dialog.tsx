@@ -1,7 +1,10 @@
 import { createPortal, type ComponentChildren } from 'preact';
 import { useLayoutEffect, useRef } from 'preact/hooks';
-import { isTopDialog, keepTabInside } from './dialog-keys';
+import { dialogBelow, isTopDialog, keepTabInside } from './dialog-keys';
 import { focusQuietly, initialFocusTarget } from './focusables';
+import { isTabKey } from './keys';
+import { updateModalInertness } from './modal-inert';
+import { focusScreenStart } from './screen-focus';
 
 export interface DialogProps {
   /** The accessible name of the dialog. */
@@ -19,9 +22,10 @@ export interface DialogProps {
 
 /**
  * A modal dialog, shown for as long as it is rendered. It takes the focus when it opens, keeps
- * Tab inside, closes on Escape or a press on the backdrop (when dismissable) and gives the focus
- * back when it goes. It is placed at the end of the body, so an ancestor's transform or overflow
- * can neither clip it nor pin it, and a later dialog covers an earlier one.
+ * Tab inside, makes the page behind it inert, closes on Escape or a press on the backdrop (when
+ * dismissable) and gives the focus back when it goes. It is placed at the end of the body, so an
+ * ancestor's transform or overflow can neither clip it nor pin it, and a later dialog covers an
+ * earlier one.
  */
 export function Dialog({
   label,
@@ -38,11 +42,23 @@ export function Dialog({
   useLayoutEffect(() => {
     const previous = document.activeElement instanceof HTMLElement ? document.activeElement : null;
     const element = panel.current;
+    const backdrop = element?.parentElement ?? undefined;
+    updateModalInertness();
     if (element) focusQuietly(initialFocusTarget(element) ?? element);
     return () => {
+      // The page behind must be live again before anything in it can take the focus.
+      updateModalInertness(backdrop);
       // When several dialogs close together, an element remembered inside one that is already
-      // gone cannot take the focus; the dialog below it restores its own instead.
-      if (previous?.isConnected) focusQuietly(previous);
+      // gone cannot take the focus; the dialog below it restores its own instead. With nothing
+      // to go back to (the opener went with the action that closed the dialog), the focus goes
+      // to the dialog below, or to the start of the screen, rather than to the page's body.
+      if (previous?.isConnected && previous !== document.body) {
+        focusQuietly(previous);
+        return;
+      }
+      const below = dialogBelow(backdrop);
+      if (below) focusQuietly(initialFocusTarget(below) ?? below);
+      else focusScreenStart();
     };
   }, []);
 
@@ -55,7 +71,7 @@ export function Dialog({
         event.stopPropagation();
         event.preventDefault();
         latest.current.onClose();
-      } else if (event.key === 'Tab' && element && isTopDialog(element)) {
+      } else if (isTabKey(event) && element && isTopDialog(element)) {
         keepTabInside(element, event);
       }
     };

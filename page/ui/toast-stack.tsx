@@ -1,8 +1,16 @@
+import { createPortal } from 'preact';
 import { useStore } from '../foundation/use-store';
 import { Icon } from './icon';
-import { runToastAction, toasts, type Toast } from './toast-store';
+import { keepFocusOnPage } from './screen-focus';
+import { announcement, runToastAction, toasts, type Toast } from './toast-store';
 
 function ToastView({ toast }: { toast: Toast }) {
+  const run = () => {
+    runToastAction(toast);
+    // The button leaves with its toast; once it has gone, the focus must not be left on the
+    // page's body. An action that opens a screen has given the focus to it by then.
+    setTimeout(keepFocusOnPage, 0);
+  };
   return (
     <div class={`toast ${toast.tone}`}>
       <Icon
@@ -12,7 +20,7 @@ function ToastView({ toast }: { toast: Toast }) {
       />
       <span class="toast-message">{toast.message}</span>
       {toast.action ? (
-        <button type="button" class="toast-action" onClick={() => runToastAction(toast)}>
+        <button type="button" class="toast-action" onClick={run}>
           {toast.action.label}
         </button>
       ) : null}
@@ -20,14 +28,22 @@ function ToastView({ toast }: { toast: Toast }) {
   );
 }
 
-/** The column of toasts above the bottom edge, newest last. The shell mounts it once. */
+/**
+ * The column of toasts above the bottom edge, newest last, in the page's one status region,
+ * which also reads out the announcements meant for screen readers alone. The shell mounts it
+ * once. It lives at the end of the body beside the dialogs, so a modal dialog, which makes the
+ * rest of the page inert, never silences it.
+ */
 export function ToastStack() {
   const list = useStore(toasts);
-  return (
+  const spoken = useStore(announcement);
+  return createPortal(
     <div class="toast-stack" role="status" aria-live="polite">
       {list.map((toast) => (
         <ToastView key={toast.id} toast={toast} />
       ))}
-    </div>
+      <span class="visually-hidden">{spoken}</span>
+    </div>,
+    document.body,
   );
 }

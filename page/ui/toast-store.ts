@@ -56,3 +56,22 @@ export function runToastAction(toast: Toast): void {
   dismissToast(toast.id);
   toast.action?.run();
 }
+
+/** A message for screen readers only, read out by the toast stack's status region. */
+export const announcement = createStore('');
+
+/** How long an announcement stays in the region before it is cleared for the next one. */
+export const ANNOUNCEMENT_MS = 8000;
+
+let clearAnnouncement: ReturnType<typeof setTimeout> | undefined;
+
+/**
+ * Says something to screen readers without showing it, as when a screen opens by itself. The
+ * region is emptied first, so the same words said twice are read twice.
+ */
+export function announce(message: string): void {
+  clearTimeout(clearAnnouncement);
+  announcement.set('');
+  queueMicrotask(() => announcement.set(message));
+  clearAnnouncement = setTimeout(() => announcement.set(''), ANNOUNCEMENT_MS);
+}
