@@ -2,6 +2,7 @@ import { saveLibraryNow } from '../documents/library-save';
 import type { LibraryDocument } from '../documents/document-record';
 import { getDocument, updateDocument } from '../documents/library-operations';
 import { messages } from '../i18n/current';
+import { dialogHoldsFocus } from '../ui/screen-focus';
 import { showToast } from '../ui/toast-store';
 import { countSurface, editorCounts, emptyCounts } from './editor-counts';
 import { planPaste } from './paste-plan';
@@ -104,9 +105,8 @@ export class EditorSession {
     if (paper) attachPaperClock(this.docId, (kind) => showPaperAlert(kind, paper.tasks.length > 1));
     else attachTimer(this.docId, showTimerAlert);
     runCommand('defaultParagraphSeparator', 'p');
-    if (document && document.words === 0) {
-      requestAnimationFrame(() => this.focusStart());
-    }
+    // A document opened to write in takes the focus, so typing starts at once.
+    if (document) requestAnimationFrame(() => this.focusStart());
   }
 
   /**
@@ -258,10 +258,11 @@ export class EditorSession {
     placeCaret(block, true);
   }
 
-  // A writer who already clicked into the text keeps the caret where they put it.
+  // A writer who already clicked into the text keeps the caret where they put it, and a dialog
+  // opened together with the editor keeps the focus it took.
   private focusStart(): void {
     const surface = this.surface;
-    if (!surface || surface.contains(document.activeElement)) return;
+    if (!surface || surface.contains(document.activeElement) || dialogHoldsFocus()) return;
     surface.focus({ preventScroll: true });
     placeCaret(listBlocks(surface)[0] ?? surface, false);
     // The web view does not always report a selection it was given by a script while the

@@ -1,5 +1,5 @@
 import { describe, expect, it } from 'vitest';
-import { editorKey, surfaceKeyCommand } from './editor-keys';
+import { editorKey, surfaceExitStep, surfaceKeyCommand } from './editor-keys';
 import { checklistKind, linkAddress, outlineBarPercent, readingMinutes } from './editor-figures';
 import { planPaste } from './paste-plan';
 import { markAllEmptiness, removeDuplicatedGuidance } from './structure-marks';
@@ -108,13 +108,55 @@ describe('editorKey', () => {
     [press('F', { ctrlKey: true, shiftKey: true }), 'focus'],
     [press('f', { ctrlKey: true }), null],
     [press('Escape'), 'escape'],
+    [press('Tab', { code: 'Tab' }), 'tab'],
     [press('Tab'), 'tab'],
-    [press('Tab', { shiftKey: true }), 'tab'],
+    [press('Unidentified', { code: 'Tab' }), 'tab'],
+    [press('Tab', { code: 'Tab', shiftKey: true }), null],
+    [press('Unidentified', { code: 'Tab', shiftKey: true }), null],
+    [press('Unidentified'), null],
     [press('Tab', { altKey: true }), null],
     [press('Tab', { ctrlKey: true }), null],
     [press('Enter'), null],
   ])('%o means %s', (event, meaning) => {
     expect(editorKey(event)).toBe(meaning);
+  });
+});
+
+describe('surfaceExitStep', () => {
+  const press = (key: string, extra: Partial<KeyboardEvent> = {}) => ({
+    key,
+    code: key === 'Tab' ? 'Tab' : '',
+    ctrlKey: false,
+    metaKey: false,
+    shiftKey: false,
+    altKey: false,
+    ...extra,
+  });
+  it.each([
+    ['Tab writes a space', false, press('Tab'), { armed: false, tab: 'space' }],
+    ['Escape arms the way out', false, press('Escape'), { armed: true, tab: null }],
+    ['Tab after Escape leaves', true, press('Tab'), { armed: false, tab: 'leave' }],
+    [
+      'an unidentified Tab after Escape leaves',
+      true,
+      press('Unidentified', { code: 'Tab' }),
+      { armed: false, tab: 'leave' },
+    ],
+    ['a letter disarms', true, press('a'), { armed: false, tab: null }],
+    [
+      'a lone Shift keeps it armed',
+      true,
+      press('Shift', { shiftKey: true }),
+      { armed: true, tab: null },
+    ],
+    [
+      'Shift+Tab is not the surface’s to handle',
+      true,
+      press('Unidentified', { code: 'Tab', shiftKey: true }),
+      { armed: false, tab: null },
+    ],
+  ])('%s', (_case, armed, event, step) => {
+    expect(surfaceExitStep(armed, event)).toEqual(step);
   });
 });
 

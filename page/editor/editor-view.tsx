@@ -9,6 +9,7 @@ import { Icon } from '../ui/icon';
 import { EditingSurface } from './editing-surface';
 import { editorActions } from './editor-actions';
 import { EditorHeader, type PanelSwitches } from './editor-header';
+import { checklistKind } from './editor-figures';
 import { EditorSession } from './editor-session';
 import { FormatToolbar, type RunCommand } from './format-toolbar';
 import { OutlineRail } from './outline-rail';
@@ -145,6 +146,7 @@ export function EditorView({ document }: { document: LibraryDocument }) {
             />
           )}
           <main class="editor-stage">
+            <h1 class="visually-hidden">{document.title || m.editor.titlePlaceholder}</h1>
             <div class="stage-scroll">
               {rules.locked ? null : <FormatToolbar run={run} />}
               <div class="stage-column">
@@ -154,7 +156,12 @@ export function EditorView({ document }: { document: LibraryDocument }) {
                   visual={document.visual}
                 />
                 <div class="editor-sheet">
-                  <EditingSurface session={session} surface={surface} run={run} />
+                  <EditingSurface
+                    session={session}
+                    surface={surface}
+                    run={run}
+                    name={m.editor.surfaceName[checklistKind(document.exam, document.task)]}
+                  />
                 </div>
               </div>
             </div>

@@ -37,7 +37,7 @@ function Issues({ newest, actions }: { newest: StoredAssessment; actions: Editor
   const applied = new Set(newest.applied ?? []);
   return (
     <section class="feedback-issues">
-      <h3 class="panel-heading">{m.editor.feedbackIssues}</h3>
+      <h2 class="panel-heading">{m.editor.feedbackIssues}</h2>
       <ul>
         {newest.result.issues.map((issue, index) => {
           const offersSuggestion = issue.suggestion !== '' && issue.suggestion !== issue.quote;
@@ -47,6 +47,7 @@ function Issues({ newest, actions }: { newest: StoredAssessment; actions: Editor
               <button
                 type="button"
                 class="issue-quote"
+                lang="en"
                 title={m.editor.feedbackShowInText}
                 onClick={() => actions.showIssue(issue, newest.text)}
               >
@@ -55,7 +56,7 @@ function Issues({ newest, actions }: { newest: StoredAssessment; actions: Editor
               {offersSuggestion ? (
                 <div class="issue-suggestion">
                   <Icon name="arrowRight" size={14} />
-                  <span>{issue.suggestion}</span>
+                  <span lang="en">{issue.suggestion}</span>
                   {applied.has(index) ? (
                     <button type="button" class="btn ghost sm" disabled>
                       <Icon name="check" size={14} />
@@ -95,7 +96,7 @@ export function FeedbackTab({
     return (
       <div class="panel-tab feedback-tab feedback-empty">
         <Icon name="sparkle" size={22} />
-        <h3>{m.editor.feedbackEmptyTitle}</h3>
+        <h2>{m.editor.feedbackEmptyTitle}</h2>
         <p>{m.editor.feedbackEmptyBody}</p>
         <button
           type="button"

@@ -91,7 +91,7 @@ function Checklist({ document }: { document: LibraryDocument }) {
     updateDocument(document.id, { checks: { ...checks, [key]: ticked } }, false);
   return (
     <section class="goal-checklist">
-      <h3 class="panel-heading">{m.editor.checklist}</h3>
+      <h2 class="panel-heading">{m.editor.checklist}</h2>
       <ul>
         {m.checklists[kind].map((item, index) => {
           const key = checkKey(kind, index);

@@ -4,6 +4,7 @@ import { VisualPanel } from '../documents/visual/visual-panel';
 import type { Visual } from '../documents/visual/visual-record';
 import { useI18n } from '../i18n/use-i18n';
 import { Icon } from '../ui/icon';
+import { QUESTION_TEXT_ID } from './editing-surface';
 import { useWritingRules } from './writing-rules';
 
 interface QuestionCardProps {
@@ -67,6 +68,7 @@ export function QuestionCard({ docId, prompt, visual }: QuestionCardProps) {
             rows={4}
             value={draft}
             aria-label={m.editor.promptEyebrow}
+            lang="en"
             autoFocus
             onInput={(event) => setDraft(event.currentTarget.value)}
           />
@@ -97,7 +99,12 @@ export function QuestionCard({ docId, prompt, visual }: QuestionCardProps) {
           </div>
         </div>
       ) : (
-        <p class={prompt ? 'question-text' : 'question-text is-empty'}>
+        // The question is English, whatever the interface's language; it describes the text.
+        <p
+          class={prompt ? 'question-text' : 'question-text is-empty'}
+          id={prompt ? QUESTION_TEXT_ID : undefined}
+          lang={prompt ? 'en' : undefined}
+        >
           {prompt || m.editor.promptEmpty}
         </p>
       )}

@@ -17,6 +17,11 @@ export function StatusBar({ focus, toggleFocus }: { focus: boolean; toggleFocus:
         {fmt(m.editor.readingTime, { n: readingMinutes(counts.words) })}
       </span>
       <span class="status-space" />
+      <span class="status-exit" title={m.editor.exitHelp} aria-hidden="true">
+        <span class="kbd">Esc</span>
+        <span class="kbd">Tab</span>
+        {m.editor.exitShort}
+      </span>
       <button type="button" class="btn ghost sm status-focus" onClick={toggleFocus}>
         <Icon name="focus" size={15} />
         {focus ? m.editor.focusLeave : m.editor.focus}

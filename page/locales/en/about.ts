@@ -27,6 +27,8 @@ export const about = {
     ['Ctrl Enter', 'Assess'],
     ['Ctrl Shift F', 'Focus mode'],
     ['Ctrl B / I / U', 'Bold, italic, underline'],
+    ['Tab', 'A wide space in the text'],
+    ['Esc Tab', 'Leave the text for the side panel (Shift Tab: the toolbar)'],
     ['Esc', 'Close a dialog, leave focus mode'],
   ] satisfies TextPair[],
   creditsTitle: 'Made with',

@@ -27,6 +27,8 @@ export const about: Catalog['about'] = {
     ['Ctrl Enter', 'Baholash'],
     ['Ctrl Shift F', 'Diqqat rejimi'],
     ['Ctrl B / I / U', 'Qalin, kursiv, tagi chizilgan'],
+    ['Tab', 'Matnda keng bo‘shliq'],
+    ['Esc Tab', 'Matndan yon panelga o‘tish (Shift Tab: asboblar paneliga)'],
     ['Esc', 'Dialogni yopish, diqqat rejimidan chiqish'],
   ],
   creditsTitle: 'Nimalar bilan yaratilgan',
