@@ -32,7 +32,7 @@ export function ProgressView({ job, onClose }: { job: AssessmentJob; onClose: ()
   const stage = stageIndex(job.phase, fraction);
   return (
     <Dialog label={t.progressTitle} width={560} onClose={onClose} className="assess-progress">
-      <header class="dialog-head">
+      <div class="dialog-head">
         <div class="assess-progress-glyph">
           <Icon name="sparkle" size={22} />
         </div>
@@ -42,7 +42,7 @@ export function ProgressView({ job, onClose }: { job: AssessmentJob; onClose: ()
             {progressStatus(t, job, stage)}
           </p>
         </div>
-      </header>
+      </div>
       <div class="dialog-body">
         <div class="assess-bar" aria-hidden="true">
           <span
@@ -68,13 +68,13 @@ export function ProgressView({ job, onClose }: { job: AssessmentJob; onClose: ()
           })}
         </ol>
       </div>
-      <footer class="dialog-foot assess-foot">
+      <div class="dialog-foot assess-foot">
         <p class="assess-hint">{t.keepWritingHint}</p>
         <button type="button" class="btn primary assess-keep-writing" onClick={onClose}>
           <Icon name="edit" size={16} />
           {t.keepWriting}
         </button>
-      </footer>
+      </div>
     </Dialog>
   );
 }

@@ -83,7 +83,7 @@ export function SelectionView({ document, job, choices, onChoices, onClose }: Se
   const failed = job?.phase === 'failed';
   return (
     <Dialog label={m.assess.title} width={720} onClose={onClose} className="assess-dialog">
-      <header class="dialog-head">
+      <div class="dialog-head">
         <div>
           <h2 class="dialog-title">{m.assess.title}</h2>
           <p class="dialog-subtitle">{m.assess.subtitle}</p>
@@ -97,7 +97,7 @@ export function SelectionView({ document, job, choices, onChoices, onClose }: Se
         >
           <Icon name="close" />
         </button>
-      </header>
+      </div>
       <div class="dialog-body assess-body">
         {failed ? <FailureLine job={job} onClose={onClose} /> : null}
         <ModeCards
@@ -112,7 +112,7 @@ export function SelectionView({ document, job, choices, onChoices, onClose }: Se
           {m.assess.privacy}
         </p>
       </div>
-      <footer class="dialog-foot assess-foot">
+      <div class="dialog-foot assess-foot">
         {sendable ? null : (
           <p class="assess-blocked">
             {i18n.plural(m.assess.tooShort, sendingMinimum(minWords))}
@@ -130,7 +130,7 @@ export function SelectionView({ document, job, choices, onChoices, onClose }: Se
           <Icon name="sparkle" size={17} />
           {failed ? m.assess.failedRetry : m.assess.start}
         </button>
-      </footer>
+      </div>
     </Dialog>
   );
 }

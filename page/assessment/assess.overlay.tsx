@@ -10,6 +10,7 @@ import type { DocumentOverlay } from '../shell/overlays';
 import { dispatchFlush } from '../shell/flush-event';
 import { navigate } from '../shell/route';
 import type { OverlayProps } from '../shell/view-registry';
+import { announce } from '../ui/toast-store';
 import { clearFinishedJob, sendJobToBackground } from './assessment-job-operations';
 import { assessmentJobs, isJobActive, type AssessmentJob } from './assessment-jobs';
 import { initialChoices, type AssessChoices } from './assess-choices';
@@ -44,7 +45,7 @@ function AssessDocumentDialog({ docId }: { docId: string }) {
   );
   const job = useStore(assessmentJobs, (jobs) => jobs[docId]);
   const openedAt = useRef(Date.now());
-  const { lang } = useI18n();
+  const { lang, m } = useI18n();
   // The choices outlive the switch to the progress view, so a failed request is retried with
   // what the writer chose rather than with the defaults.
   const [choices, setChoices] = useState<AssessChoices | null>(null);
@@ -57,6 +58,9 @@ function AssessDocumentDialog({ docId }: { docId: string }) {
     clearFinishedJob(docId);
     closeAssessDialog();
     navigate({ screen: 'report', docId, assessmentId: job.assessmentId });
+    // The report replaces the dialog without the writer asking; its heading takes the focus, and
+    // a screen reader hears why the screen changed.
+    announce(m.report.ready);
   }, [job, docId]);
 
   // However it was asked for (a shortcut, the palette), assessment waits for the paper's end.

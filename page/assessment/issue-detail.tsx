@@ -29,8 +29,8 @@ function ApplyButton({
     <button
       type="button"
       class={applied ? 'btn secondary sm issue-apply applied' : 'btn primary sm issue-apply'}
-      disabled={applied}
-      onClick={onApply}
+      aria-disabled={applied}
+      onClick={applied ? undefined : onApply}
     >
       <Icon name={applied ? 'check' : 'edit'} size={16} />
       {applied ? m.report.appliedToDraft : m.report.applyToDraft}
@@ -53,16 +53,20 @@ export function IssueDetail({ i18n, stored, index, onApply }: IssueDetailProps) 
           <span class="issue-tag major">{m.report.important}</span>
         ) : null}
       </div>
-      <blockquote class="issue-quote">{issue.quote}</blockquote>
+      <blockquote class="issue-quote" lang="en">
+        {issue.quote}
+      </blockquote>
       {suggested ? (
         <div class="issue-field">
-          <h4>{m.report.suggestion}</h4>
-          <p class="issue-suggestion">{issue.suggestion}</p>
+          <h3>{m.report.suggestion}</h3>
+          <p class="issue-suggestion" lang="en">
+            {issue.suggestion}
+          </p>
         </div>
       ) : null}
       {issue.explanation ? (
         <div class="issue-field">
-          <h4>{m.report.why}</h4>
+          <h3>{m.report.why}</h3>
           <p>{issue.explanation}</p>
         </div>
       ) : null}

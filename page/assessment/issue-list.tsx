@@ -19,7 +19,7 @@ export function IssueList({ issues, onSelect }: IssueListProps) {
             onClick={() => onSelect(index)}
           >
             <span class="issue-dot" aria-hidden="true" />
-            <span class="issue-row-text">
+            <span class="issue-row-text" lang="en">
               <span class="issue-row-quote">{issue.quote}</span>
               {hasSuggestion(issue) ? (
                 <span class="issue-row-suggestion">{`→ ${issue.suggestion}`}</span>

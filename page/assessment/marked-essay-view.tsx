@@ -24,7 +24,7 @@ function Piece({ piece, props }: { piece: MarkedPiece; props: MarkedEssayViewPro
   if (index === null) return <>{piece.text}</>;
   const select = () => props.onSelect(index);
   const onKeyDown = (event: KeyboardEvent) => {
-    if (event.key !== 'Enter') return;
+    if (event.key !== 'Enter' && event.key !== ' ') return;
     event.preventDefault();
     select();
   };
@@ -46,7 +46,7 @@ function Piece({ piece, props }: { piece: MarkedPiece; props: MarkedEssayViewPro
 /** The assessed essay, paragraph by paragraph, with every marked passage open to a click. */
 export function MarkedEssayView(props: MarkedEssayViewProps) {
   return (
-    <div class="essay-text">
+    <div class="essay-text" lang="en">
       {props.essay.map((paragraph, p) => (
         <p key={p}>
           {paragraph.map((piece, i) => (

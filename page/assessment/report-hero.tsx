@@ -1,5 +1,6 @@
 import type { LibraryDocument, StoredAssessment } from '../documents/document-record';
 import type { I18n } from '../i18n/bind-i18n';
+import { ScreenHeading } from '../ui/screen-heading';
 import { ReportChips } from './report-chips';
 import { dialCaption, eyebrowText, headlineText } from './report-texts';
 import { ScoreDial } from './score-dial';
@@ -19,7 +20,7 @@ export function ReportHero({ i18n, record, stored }: ReportHeroProps) {
       <ScoreDial overall={result.overall} caption={dialCaption(m, result)} />
       <div class="report-hero-text">
         <p class="eyebrow">{eyebrowText(m, result)}</p>
-        <h1 class="report-headline display">{headlineText(m, result)}</h1>
+        <ScreenHeading class="report-headline display">{headlineText(m, result)}</ScreenHeading>
         {result.overall.summary ? <p class="report-summary">{result.overall.summary}</p> : null}
         <ReportChips i18n={i18n} record={record} stored={stored} />
       </div>

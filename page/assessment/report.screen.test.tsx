@@ -201,8 +201,12 @@ describe('the report screen', () => {
       '<p>She go to school every day.</p><p>The informations are useful. She goes home.</p>',
     );
     expect(getDocument('d1')?.assessments[0].applied).toEqual([2]);
-    const button = one(root, '.issue-apply') as HTMLButtonElement;
-    expect([button.textContent, button.disabled]).toEqual(['Applied to your draft', true]);
+    // The button stays, marked as done, so a keyboard user's focus stays on it.
+    const button = one(root, '.issue-apply');
+    expect([button.textContent, button.getAttribute('aria-disabled')]).toEqual([
+      'Applied to your draft',
+      'true',
+    ]);
     expect(all(root, '.mark.is-applied').map((mark) => mark.dataset.issue)).toEqual(['2']);
   });
 
@@ -215,7 +219,7 @@ describe('the report screen', () => {
     expect(toasts.get().map((toast) => toast.message)).toEqual([
       'This passage is no longer in your draft.',
     ]);
-    expect((one(root, '.issue-apply') as HTMLButtonElement).disabled).toBe(false);
+    expect(one(root, '.issue-apply').getAttribute('aria-disabled')).toBe('false');
   });
 
   it('shows the word difference of a rewrite', () => {

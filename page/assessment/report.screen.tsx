@@ -27,7 +27,7 @@ interface ReportBodyProps {
 function ReportBody({ i18n, record, stored }: ReportBodyProps) {
   const { result } = stored;
   return (
-    <div class="report-scroll">
+    <main class="report-scroll">
       <div class="report-frame">
         <ReportHero i18n={i18n} record={record} stored={stored} />
         <ReportSectionLinks i18n={i18n} result={result} />
@@ -43,7 +43,7 @@ function ReportBody({ i18n, record, stored }: ReportBodyProps) {
         <NextStepsSection i18n={i18n} result={result} />
         <HistorySection i18n={i18n} record={record} shownId={stored.id} />
       </div>
-    </div>
+    </main>
   );
 }
 
@@ -63,7 +63,9 @@ export default function ReportScreen({ docId, assessmentId }: ScreenProps) {
       {record && stored ? (
         <ReportBody key={stored.id} i18n={i18n} record={record} stored={stored} />
       ) : (
-        <ReportNotFound i18n={i18n} />
+        <main class="report-scroll report-empty">
+          <ReportNotFound i18n={i18n} />
+        </main>
       )}
     </div>
   );

@@ -8,7 +8,7 @@ const DIFF_CLASSES = { same: undefined, del: 'diff-del', ins: 'diff-ins' } as co
 
 function DiffText({ parts }: { parts: readonly DiffPart[] }) {
   return (
-    <p class="rewrite-text">
+    <p class="rewrite-text" lang="en">
       {parts.map((part, i) => (
         <span key={i} class={DIFF_CLASSES[part.op]}>
           {part.text}
@@ -28,12 +28,12 @@ function RewriteCard(props: { i18n: I18n; rewrite: AssessmentRewrite; index: num
       style={{ animationDelay: `${REWRITE_STAGGER_MS * index}ms` }}
     >
       <div class="rewrite-side">
-        <h4>{m.report.before}</h4>
+        <h3>{m.report.before}</h3>
         <DiffText parts={diff.before} />
       </div>
       <Icon name="arrowRight" size={18} class="rewrite-arrow" />
       <div class="rewrite-side stronger">
-        <h4>{m.report.after}</h4>
+        <h3>{m.report.after}</h3>
         <DiffText parts={diff.after} />
       </div>
       {rewrite.why ? <p class="rewrite-why">{rewrite.why}</p> : null}

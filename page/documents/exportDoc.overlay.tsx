@@ -128,7 +128,7 @@ export default function ExportDialog({ value }: OverlayProps<DocumentOverlay>) {
       dismissable={busy === null}
       className="export-dialog"
     >
-      <header class="dialog-head">
+      <div class="dialog-head">
         <div>
           <h2 class="dialog-title">{m.exportDialog.title}</h2>
           <p class="dialog-subtitle">{m.exportDialog.subtitle}</p>
@@ -143,7 +143,7 @@ export default function ExportDialog({ value }: OverlayProps<DocumentOverlay>) {
         >
           <Icon name="close" />
         </button>
-      </header>
+      </div>
       <ul class="dialog-body export-rows">
         {document
           ? rowsFor(document, m).map((row) => (

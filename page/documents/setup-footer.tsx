@@ -17,7 +17,7 @@ export function SetupFooter({ i18n, state, onCancel, onBack, onNext, onStart }: 
   const { m } = i18n;
   const last = state.step === 2;
   return (
-    <footer class="dialog-foot setup-foot">
+    <div class="dialog-foot setup-foot">
       {state.step === 0 ? (
         <button type="button" class="btn ghost" onClick={onCancel}>
           {m.common.cancel}
@@ -45,6 +45,6 @@ export function SetupFooter({ i18n, state, onCancel, onBack, onNext, onStart }: 
           {m.common.next}
         </button>
       )}
-    </footer>
+    </div>
   );
 }

@@ -54,6 +54,7 @@ export function SetupForm(props: SetupFormProps) {
           id="setup-question"
           class="textarea"
           rows={4}
+          lang="en"
           placeholder={state.exam === 'free' ? m.setup.promptFree : m.setup.promptPlaceholder}
           value={state.question}
           onInput={(event) => change({ question: event.currentTarget.value })}

@@ -93,7 +93,7 @@ export default function SetupDialog({ value: seed }: OverlayProps<SetupSeed>) {
           onReturn={(step) => setState(returnToStep(state, step))}
         />
         <section class="setup-main">
-          <header class="dialog-head">
+          <div class="dialog-head">
             <div>
               <h2 class="dialog-title">{heading}</h2>
               <p class="dialog-subtitle">{hint}</p>
@@ -107,7 +107,7 @@ export default function SetupDialog({ value: seed }: OverlayProps<SetupSeed>) {
             >
               <Icon name="close" />
             </button>
-          </header>
+          </div>
           <div class="dialog-body setup-body" key={state.step}>
             <StepContent state={state} onChange={setState} />
           </div>

@@ -33,7 +33,11 @@ export function ContinueCard({ i18n, document }: { i18n: I18n; document: Library
             {i18n.fmt(m.home.edited, { when: i18n.relative(document.updatedAt) })}
           </span>
         </div>
-        {preview ? <p class="continue-excerpt">{preview}</p> : null}
+        {preview ? (
+          <p class="continue-excerpt" lang="en">
+            {preview}
+          </p>
+        ) : null}
         <div class="continue-actions">
           <button type="button" class="btn primary" onClick={() => openInEditor(document.id)}>
             <Icon name="edit" size={17} />

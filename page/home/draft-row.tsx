@@ -61,7 +61,9 @@ export function DraftRow({ i18n, document }: { i18n: I18n; document: LibraryDocu
       <ExamGlyph exam={document.exam} />
       <button type="button" class="draft-open" onClick={() => openInEditor(document.id)}>
         <span class="draft-title">{document.title}</span>
-        <span class="draft-question">{document.prompt || label}</span>
+        <span class="draft-question" lang={document.prompt ? 'en' : undefined}>
+          {document.prompt || label}
+        </span>
       </button>
       <span class="draft-cell draft-kind">
         <span>{label}</span>

@@ -46,6 +46,7 @@ export function DraftsToolbar({ i18n, view, onChange }: DraftsToolbarProps) {
       />
       <select
         class="select drafts-sort"
+        aria-label={m.drafts.sortLabel}
         value={view.sort}
         onChange={(event) => onChange({ ...view, sort: event.currentTarget.value as DraftSort })}
       >

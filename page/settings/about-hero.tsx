@@ -3,6 +3,7 @@ import { useStore } from '../foundation/use-store';
 import { useI18n } from '../i18n/use-i18n';
 import { Brand } from '../ui/brand';
 import { Mark } from '../ui/mark';
+import { ScreenHeading } from '../ui/screen-heading';
 import { versionLine } from './version-line';
 
 /** The top of the about screen: the mark, the brand, the headline and the version. */
@@ -16,9 +17,9 @@ export function AboutHero() {
         <Mark size={68} tone="spark" />
       </div>
       <Brand />
-      <h1 class="display about-headline">
+      <ScreenHeading class="display about-headline">
         {t.headline} <em>{t.headlineEmphasis}</em>
-      </h1>
+      </ScreenHeading>
       <p class="about-tagline">{t.tagline}</p>
       <p class="about-version">{versionLine(t.version, record)}</p>
     </header>

@@ -1,4 +1,5 @@
 import type { ComponentChildren } from 'preact';
+import { ScreenHeading } from './screen-heading';
 
 export interface PageHeadProps {
   eyebrow?: ComponentChildren;
@@ -13,7 +14,7 @@ export function PageHead({ eyebrow, title, subtitle, actions }: PageHeadProps) {
     <header class="page-head enter">
       <div class="page-head-text">
         {eyebrow ? <p class="eyebrow">{eyebrow}</p> : null}
-        <h1 class="display page-head-title">{title}</h1>
+        <ScreenHeading class="display page-head-title">{title}</ScreenHeading>
         {subtitle ? <p class="page-head-subtitle">{subtitle}</p> : null}
       </div>
       {actions ? <div class="page-head-actions">{actions}</div> : null}

@@ -398,9 +398,9 @@ describe('the report of a band result', () => {
     assert.deepEqual(
       await run(
         s,
-        `const b = document.querySelector('.issue-apply'); return [b.textContent, b.disabled]`,
+        `const b = document.querySelector('.issue-apply'); return [b.textContent, b.getAttribute('aria-disabled')]`,
       ),
-      ['Applied to your draft', true],
+      ['Applied to your draft', 'true'],
     );
     assert.equal(
       await run(

@@ -2,6 +2,7 @@ export const drafts = {
   title: 'Drafts',
   subtitle: 'Everything you have written, saved on this computer.',
   search: 'Search titles and questions',
+  sortLabel: 'Order',
   sortRecent: 'Recently edited',
   sortTitle: 'Title',
   sortBand: 'Best result',

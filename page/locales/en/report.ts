@@ -2,6 +2,7 @@ export const report = {
   back: 'Back to the draft',
   titleFull: 'Full assessment',
   titleQuick: 'Quick check',
+  ready: 'Your report is ready',
   assessedOn: 'Assessed {date}',
   exportPdf: 'PDF report',
   again: 'Assess again',

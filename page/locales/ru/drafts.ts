@@ -4,6 +4,7 @@ export const drafts: Catalog['drafts'] = {
   title: 'Черновики',
   subtitle: 'Всё, что вы написали, хранится на этом компьютере.',
   search: 'Поиск по названиям и вопросам',
+  sortLabel: 'Порядок',
   sortRecent: 'Недавно изменённые',
   sortTitle: 'Название',
   sortBand: 'Лучший результат',

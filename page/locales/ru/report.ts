@@ -4,6 +4,7 @@ export const report: Catalog['report'] = {
   back: 'Назад к черновику',
   titleFull: 'Полная оценка',
   titleQuick: 'Быстрая проверка',
+  ready: 'Ваш отчёт готов',
   assessedOn: 'Оценено {date}',
   exportPdf: 'PDF-отчёт',
   again: 'Оценить снова',

@@ -4,6 +4,7 @@ export const drafts: Catalog['drafts'] = {
   title: 'Qoralamalar',
   subtitle: 'Yozganlaringizning barchasi shu kompyuterda saqlanadi.',
   search: 'Sarlavha va savollardan qidirish',
+  sortLabel: 'Tartib',
   sortRecent: 'Yaqinda tahrirlangan',
   sortTitle: 'Sarlavha',
   sortBand: 'Eng yaxshi natija',

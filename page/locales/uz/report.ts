@@ -4,6 +4,7 @@ export const report: Catalog['report'] = {
   back: 'Qoralamaga qaytish',
   titleFull: 'To‘liq baholash',
   titleQuick: 'Tezkor tekshiruv',
+  ready: 'Hisobotingiz tayyor',
   assessedOn: 'Baholangan: {date}',
   exportPdf: 'PDF hisobot',
   again: 'Qayta baholash',
