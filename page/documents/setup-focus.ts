@@ -1,13 +1,15 @@
 import type { RefObject } from 'preact';
-import { useEffect, useRef } from 'preact/hooks';
+import { useLayoutEffect, useRef } from 'preact/hooks';
 
 /**
  * A ref whose element takes the focus when the step appears, so the keyboard starts on the
- * step's current choice rather than on the dialog's close button.
+ * step's current choice rather than on the dialog's close button. It is taken before the new
+ * step is drawn: the control that moved on to it has gone with the old step, and the focus must
+ * not rest on the page's body in between.
  */
 export function useFocusOnMount<T extends HTMLElement>(): RefObject<T | null> {
   const element = useRef<T>(null);
-  useEffect(() => {
+  useLayoutEffect(() => {
     element.current?.focus({ preventScroll: true });
   }, []);
   return element;

@@ -142,7 +142,7 @@ export function EditorHeader({
         placeholder={m.editor.titlePlaceholder}
         spellcheck={false}
         readOnly={locked}
-        aria-label={m.editor.titlePlaceholder}
+        aria-label={m.editor.titleLabel}
         onInput={(event) => updateDocument(document.id, { title: event.currentTarget.value })}
       />
       <span class="editor-chip">{examTaskLabel(document)}</span>

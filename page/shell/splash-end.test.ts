@@ -42,6 +42,12 @@ describe('endSplashWhenDue', () => {
     expect(hasEnded()).toBe(true);
   });
 
+  it('hands the focus to the first screen’s heading, which the splash kept from it', async () => {
+    document.getElementById('root')!.innerHTML = '<h1 tabindex="-1" data-screen-start>Hi</h1>';
+    await begin(clock({ skip: true }));
+    expect(document.activeElement?.textContent).toBe('Hi');
+  });
+
   it('ends at once when there is no splash element', async () => {
     document.getElementById('splash')?.remove();
     await begin(clock());

@@ -1,3 +1,4 @@
+import { keepFocusOnPage } from '../ui/screen-focus';
 import { readSplashClock, SPLASH_SKIP_EVENT, type SplashClock } from './splash-clock';
 
 /** A fast start still shows the splash this long, so it never merely flickers. */
@@ -47,6 +48,8 @@ async function endSplash(page: Document, splash: HTMLElement | null): Promise<vo
   performance.mark('writer:splash-end');
   page.documentElement.classList.remove('splashing');
   page.documentElement.classList.add('app-in');
+  // The first screen could not take the focus while the splash hid it; now it can.
+  keepFocusOnPage();
   if (!splash) return;
   splash.classList.add('out');
   setTimeout(() => splash.remove(), SPLASH_REMOVAL_DELAY_MS);

@@ -1,3 +1,4 @@
+import { useLayoutEffect, useRef } from 'preact/hooks';
 import { afterEach, describe, expect, it, vi } from 'vitest';
 import { Dialog, type DialogProps } from './dialog';
 import { mount, pressKey, pressMouse, remount, unmountAll } from './test-support';
@@ -212,6 +213,31 @@ describe('Dialog stacking', () => {
     const view = mount(<Pair open />);
     expect(panels()[1]?.contains(document.activeElement)).toBe(true);
     remount(view, <Pair open={false} />);
+    expect(document.activeElement).toBe(button);
+  });
+});
+
+describe('Dialog with content that places the focus itself', () => {
+  function Choice() {
+    const chosen = useRef<HTMLButtonElement>(null);
+    useLayoutEffect(() => chosen.current?.focus(), []);
+    return (
+      <>
+        <button>First</button>
+        <button ref={chosen}>Chosen</button>
+      </>
+    );
+  }
+
+  it('keeps the content’s choice focused and still gives the focus back to the opener', () => {
+    const button = opener();
+    const view = mount(
+      <Dialog label="Pick" onClose={() => {}}>
+        <Choice />
+      </Dialog>,
+    );
+    expect(focusedName()).toBe('Chosen');
+    remount(view, null);
     expect(document.activeElement).toBe(button);
   });
 });

@@ -1,5 +1,5 @@
 import { createPortal, type ComponentChildren } from 'preact';
-import { useLayoutEffect, useRef } from 'preact/hooks';
+import { useLayoutEffect, useRef, useState } from 'preact/hooks';
 import { dialogBelow, isTopDialog, keepTabInside } from './dialog-keys';
 import { focusQuietly, initialFocusTarget } from './focusables';
 import { isTabKey } from './keys';
@@ -39,12 +39,20 @@ export function Dialog({
   const latest = useRef({ onClose, dismissable });
   latest.current = { onClose, dismissable };
 
+  // The opener is taken when the dialog is first drawn, before any of its content has moved the
+  // focus into it.
+  const [previous] = useState(() =>
+    document.activeElement instanceof HTMLElement ? document.activeElement : null,
+  );
+
   useLayoutEffect(() => {
-    const previous = document.activeElement instanceof HTMLElement ? document.activeElement : null;
     const element = panel.current;
     const backdrop = element?.parentElement ?? undefined;
     updateModalInertness();
-    if (element) focusQuietly(initialFocusTarget(element) ?? element);
+    // Content that gave the focus to its own current choice keeps it.
+    if (element && !element.contains(document.activeElement)) {
+      focusQuietly(initialFocusTarget(element) ?? element);
+    }
     return () => {
       // The page behind must be live again before anything in it can take the focus.
       updateModalInertness(backdrop);

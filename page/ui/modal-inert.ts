@@ -2,7 +2,7 @@
 // nor a screen reader's own navigation can reach the screen behind it, and nothing there can be
 // pressed. The toast stack stays live: what it announces must be heard over a dialog too.
 
-const STAYS_LIVE = '.toast-stack, .live-announcer';
+const STAYS_LIVE = '.toast-stack';
 
 // The elements this module made inert, so that it never wakes one made inert by someone else.
 const madeInert = new Set<Element>();

@@ -233,7 +233,7 @@ describe('axe-core over every screen and dialog', () => {
   let centre;
   const scans = [];
   before(async () => {
-    centre = await startCentre(['--queued-ms', '600000']);
+    centre = await startCentre(['--stay-queued']);
     const dataDir = scratchDir();
     writeFileSync(join(dataDir, LIBRARY), accessibilityLibrary());
     app = await launchApp({ dataDir });

@@ -1,6 +1,7 @@
 export const editor = {
   backHome: 'Home',
   titlePlaceholder: 'Untitled draft',
+  titleLabel: 'Draft title',
   promptEyebrow: 'Question',
   promptEmpty: 'No question — free writing. Add one any time.',
   promptEdit: 'Edit question',

@@ -3,6 +3,7 @@ import type { Catalog } from '../../i18n/catalog-types';
 export const editor: Catalog['editor'] = {
   backHome: 'Главная',
   titlePlaceholder: 'Черновик без названия',
+  titleLabel: 'Название черновика',
   promptEyebrow: 'Вопрос',
   promptEmpty: 'Вопроса нет — свободное письмо. Его можно добавить в любой момент.',
   promptEdit: 'Изменить вопрос',

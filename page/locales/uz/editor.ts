@@ -3,6 +3,7 @@ import type { Catalog } from '../../i18n/catalog-types';
 export const editor: Catalog['editor'] = {
   backHome: 'Bosh sahifa',
   titlePlaceholder: 'Nomsiz qoralama',
+  titleLabel: 'Qoralama sarlavhasi',
   promptEyebrow: 'Savol',
   promptEmpty: 'Savol yo‘q — erkin yozish. Istalgan vaqtda qo‘shishingiz mumkin.',
   promptEdit: 'Savolni tahrirlash',

@@ -22,6 +22,10 @@ export async function launchApp({ dataDir, args = [], env = {}, binary = executa
   const dir = dataDir ?? scratchDir();
   const driver = await startDriver({
     ...process.env,
+    // Without a session bus, a GTK program that finds the accessibility bridge installed starts
+    // one of its own on the display; the tests that do not read the accessibility tree need
+    // neither the bridge nor that bus.
+    NO_AT_BRIDGE: '1',
     INKHARBOR_WRITER_DIR: dir,
     XDG_DATA_HOME: join(dir, 'xdg-data'),
     XDG_CONFIG_HOME: join(dir, 'xdg-config'),

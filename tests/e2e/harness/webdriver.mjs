@@ -119,6 +119,15 @@ export class Session {
     await this.call('DELETE', '/actions');
   }
 
+  // Types text with real key presses, one character after another, into the focused element.
+  async typeText(text) {
+    const actions = [];
+    for (const character of text) {
+      actions.push({ type: 'keyDown', value: character }, { type: 'keyUp', value: character });
+    }
+    await this.call('POST', '/actions', { actions: [{ type: 'key', id: 'keyboard', actions }] });
+  }
+
   async screenshotPng() {
     return Buffer.from(await this.call('GET', '/screenshot'), 'base64');
   }
