@@ -89,16 +89,18 @@ describe('outlineBarPercent', () => {
   });
 });
 
+// A key press as the handlers read it; no modifier unless given.
+const press = (key: string, extra: Partial<KeyboardEvent> = {}) => ({
+  key,
+  code: '',
+  ctrlKey: false,
+  metaKey: false,
+  shiftKey: false,
+  altKey: false,
+  ...extra,
+});
+
 describe('editorKey', () => {
-  const press = (key: string, extra: Partial<KeyboardEvent> = {}) => ({
-    key,
-    code: '',
-    ctrlKey: false,
-    metaKey: false,
-    shiftKey: false,
-    altKey: false,
-    ...extra,
-  });
   it.each([
     [press('Enter', { ctrlKey: true }), 'assess'],
     [press('Enter', { metaKey: true }), 'assess'],
@@ -123,19 +125,11 @@ describe('editorKey', () => {
 });
 
 describe('surfaceExitStep', () => {
-  const press = (key: string, extra: Partial<KeyboardEvent> = {}) => ({
-    key,
-    code: key === 'Tab' ? 'Tab' : '',
-    ctrlKey: false,
-    metaKey: false,
-    shiftKey: false,
-    altKey: false,
-    ...extra,
-  });
+  const tab = press('Tab', { code: 'Tab' });
   it.each([
-    ['Tab writes a space', false, press('Tab'), { armed: false, tab: 'space' }],
+    ['Tab writes a space', false, tab, { armed: false, tab: 'space' }],
     ['Escape arms the way out', false, press('Escape'), { armed: true, tab: null }],
-    ['Tab after Escape leaves', true, press('Tab'), { armed: false, tab: 'leave' }],
+    ['Tab after Escape leaves', true, tab, { armed: false, tab: 'leave' }],
     [
       'an unidentified Tab after Escape leaves',
       true,
