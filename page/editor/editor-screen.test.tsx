@@ -165,16 +165,12 @@ describe('the editor screen', () => {
         paragraph.textContent = value;
         view.querySelector('.editor-surface')!.dispatchEvent(new Event('input', { bubbles: true }));
       });
-    // The editor put the caret into the first paragraph when it opened, which marks it active.
     typeInto('One two');
     dispatchFlush();
-    expect(getDocument('doc-1')!.content).toBe('<p class="is-active">One two</p>');
+    expect(getDocument('doc-1')!.content).toBe('<p>One two</p>');
     typeInto('One two three');
     act(() => setOverlays({ assess: { docId: 'doc-1' } }));
-    expect(getDocument('doc-1')).toMatchObject({
-      content: '<p class="is-active">One two three</p>',
-      words: 3,
-    });
+    expect(getDocument('doc-1')).toMatchObject({ content: '<p>One two three</p>', words: 3 });
     expect(overlays.get().assess).toEqual({ docId: 'doc-1' });
   });
 

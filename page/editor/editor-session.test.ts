@@ -133,6 +133,38 @@ describe('the live count', () => {
   });
 });
 
+describe('the focus on opening', () => {
+  it.each([
+    [
+      'an empty document, with the caret in its first paragraph',
+      '',
+      0,
+      '<p class="is-active"><br></p>',
+    ],
+    ['a document with words, leaving the caret to the web view', '<p>One</p>', 1, '<p>One</p>'],
+  ])('goes to the text of %s', (_case, content, words, markup) => {
+    // The test document does not count an editable element as focusable; the web view does.
+    surface.tabIndex = -1;
+    open({ content, words });
+    vi.advanceTimersByTime(20);
+    expect(document.activeElement).toBe(surface);
+    expect(surface.innerHTML).toBe(markup);
+  });
+
+  it('stays in a dialog that opened with the editor', () => {
+    const dialog = document.createElement('div');
+    dialog.setAttribute('role', 'dialog');
+    dialog.innerHTML = '<button>Assess</button>';
+    document.body.append(dialog);
+    dialog.querySelector('button')!.focus();
+    surface.tabIndex = -1;
+    open({ content: '<p>One</p>', words: 1 });
+    vi.advanceTimersByTime(20);
+    expect(document.activeElement?.textContent).toBe('Assess');
+    dialog.remove();
+  });
+});
+
 describe('editing', () => {
   it('writes the text into the library 400 ms after the last keystroke, once', () => {
     open({ content: '<p>One</p>', words: 1 });
@@ -147,8 +179,7 @@ describe('editing', () => {
     vi.advanceTimersByTime(50);
     stop();
     expect(writes).toHaveBeenCalledTimes(1);
-    // The editor put the caret into the first paragraph when it opened, which marks it active.
-    expect(stored()).toMatchObject({ content: '<p class="is-active">One two three</p>', words: 3 });
+    expect(stored()).toMatchObject({ content: '<p>One two three</p>', words: 3 });
   });
 
   it('writes at once on flush with the count of the latest keystroke, and not again', () => {

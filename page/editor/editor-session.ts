@@ -106,7 +106,7 @@ export class EditorSession {
     else attachTimer(this.docId, showTimerAlert);
     runCommand('defaultParagraphSeparator', 'p');
     // A document opened to write in takes the focus, so typing starts at once.
-    if (document) requestAnimationFrame(() => this.focusStart());
+    if (document) requestAnimationFrame(() => this.focusStart(document.words === 0));
   }
 
   /**
@@ -260,10 +260,13 @@ export class EditorSession {
 
   // A writer who already clicked into the text keeps the caret where they put it, and a dialog
   // opened together with the editor keeps the focus it took.
-  private focusStart(): void {
+  private focusStart(empty: boolean): void {
     const surface = this.surface;
     if (!surface || surface.contains(document.activeElement) || dialogHoldsFocus()) return;
     surface.focus({ preventScroll: true });
+    // Text already written keeps the caret where the web view puts it on focus, at its start; an
+    // empty document gets it in its first paragraph, ready for the first word.
+    if (!empty) return;
     placeCaret(listBlocks(surface)[0] ?? surface, false);
     // The web view does not always report a selection it was given by a script while the
     // window is not the active one, so the paragraph is marked here rather than left to that.
