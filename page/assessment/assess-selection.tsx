@@ -114,9 +114,7 @@ export function SelectionView({ document, job, choices, onChoices, onClose }: Se
       </div>
       <div class="dialog-foot assess-foot">
         {sendable ? null : (
-          <p class="assess-blocked">
-            {i18n.plural(m.assess.tooShort, sendingMinimum(minWords))}
-          </p>
+          <p class="assess-blocked">{i18n.plural(m.assess.tooShort, sendingMinimum(minWords))}</p>
         )}
         <button type="button" class="btn ghost" onClick={onClose}>
           {m.common.cancel}

@@ -1,8 +1,8 @@
 // Runs axe-core in the real window. The page's Content Security Policy admits no script from
-// outside, but a WebDriver script is the automation's own: axe's source is sent as the body of
-// one such script, which leaves `axe` on the page's window for the scans that follow. The rules
-// that compile their messages with `new Function` would meet the policy's ban on eval, so axe is
-// told to keep its messages as data.
+// outside, but the body of a WebDriver script is the automation's own and runs whatever the
+// policy says: axe's source is sent as one such body, which leaves `axe` on the page's window
+// for the scans that follow. What that code calls later still meets the policy (`new Function`
+// is refused there); axe's rules and messages need none of it.
 import { readFileSync } from 'node:fs';
 import { dirname, join, resolve } from 'node:path';
 import { fileURLToPath } from 'node:url';
