@@ -172,7 +172,7 @@ export function ChartDraftDialog({ i18n, initial, onUse, onClose }: ChartDraftDi
   };
   return (
     <Dialog label={own.heading} width={860} onClose={onClose} className="chart-draft-dialog">
-      <header class="dialog-head">
+      <div class="dialog-head">
         <div>
           <h2 class="dialog-title">{own.heading}</h2>
           <p class="dialog-subtitle">{own.hint}</p>
@@ -186,7 +186,7 @@ export function ChartDraftDialog({ i18n, initial, onUse, onClose }: ChartDraftDi
         >
           <Icon name="close" />
         </button>
-      </header>
+      </div>
       <div class="dialog-body chart-draft-body">
         <div class="chart-draft-fields">
           <label class="chart-draft-field">

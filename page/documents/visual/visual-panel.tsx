@@ -28,7 +28,7 @@ function EnlargedVisual({
   const label = visualLabel(i18n, visual);
   return (
     <Dialog label={label} width={1040} onClose={onClose} className="visual-dialog">
-      <header class="dialog-head">
+      <div class="dialog-head">
         <h2 class="dialog-title">{i18n.m.visual.kinds[visual.kind]}</h2>
         <button
           type="button"
@@ -39,7 +39,7 @@ function EnlargedVisual({
         >
           <Icon name="close" />
         </button>
-      </header>
+      </div>
       <div class="dialog-body">
         <div class="visual-frame">
           <VisualFigure visual={visual} label={label} />
