@@ -49,9 +49,6 @@ const press = (session, selector, index = 0) =>
 const present = (session, selector) =>
   session.waitFor(`return Boolean(document.querySelector(${JSON.stringify(selector)}))`);
 
-const absent = (session, selector) =>
-  session.waitFor(`return !document.querySelector(${JSON.stringify(selector)})`);
-
 const NAV = { home: 1, drafts: 2, templates: 3, settings: 4, about: 5 };
 
 async function goTo(session, screen) {
@@ -67,9 +64,11 @@ async function goTo(session, screen) {
   await sleep(150);
 }
 
+/** Closes the uppermost dialog with Escape; a dialog under it stays open. */
 async function closeDialog(session) {
+  const open = await run(session, `return document.querySelectorAll('.dialog').length`);
   await session.pressChord(['\uE00C']);
-  await absent(session, '.dialog');
+  await session.waitFor(`return document.querySelectorAll('.dialog').length < ${open}`);
 }
 
 async function openInEditor(session, docId) {
@@ -110,8 +109,18 @@ const VIEWS = [
     },
   ],
   [
+    // The session the setup offers first is Academic Task 1, whose question has a chart; the
+    // writer may draw their own.
+    'setup: own chart',
+    async (s) => {
+      await press(s, '.setup-visual-tools .btn.secondary');
+      await present(s, '.chart-draft-dialog');
+    },
+  ],
+  [
     'command palette',
     async (s) => {
+      await closeDialog(s);
       await closeDialog(s);
       await s.pressChord(['\uE009', 'k']);
       await present(s, '.palette-entry');
@@ -181,8 +190,24 @@ const VIEWS = [
     },
   ],
   [
+    'editor: a chart and its figures',
+    async (s) => {
+      await openInEditor(s, 'chart');
+      await press(s, '.visual-text-toggle');
+      await present(s, '.visual-text table');
+    },
+  ],
+  [
+    'chart enlarged',
+    async (s) => {
+      await press(s, '.visual-tools .btn');
+      await present(s, '.visual-dialog .visual-figure');
+    },
+  ],
+  [
     'assessment progress',
     async (s) => {
+      await closeDialog(s);
       await openInEditor(s, 'fresh');
       await press(s, '.editor-assess');
       await present(s, '.dialog');

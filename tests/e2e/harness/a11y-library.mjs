@@ -1,7 +1,7 @@
 // A small library that reaches every part of the interface that the accessibility tests look
 // at: a draft with a full band report, an earlier quick check (so the report draws its history
-// chart), corrections, rewrites and next steps; a letter with a CEFR level; and a fresh draft
-// long enough to be sent for assessment.
+// chart), corrections, rewrites and next steps; a letter with a CEFR level; a fresh draft
+// long enough to be sent for assessment; and a Task 1 draft whose question carries a chart.
 
 const ESSAY = [
   'Many people believes that cities should ban cars from their centres. In my opinion, this idea have clear benefits for health and for the streets.',
@@ -154,11 +154,34 @@ export function accessibilityLibrary() {
     updatedAt: now - 5 * HOUR,
     assessments: [],
   };
+  const chart = {
+    ...base,
+    id: 'chart',
+    task: 'task1',
+    target: 150,
+    timerMinutes: 20,
+    title: 'Visitors to a museum',
+    prompt: 'The chart shows visitors to a museum from 2020 to 2022. Summarise the information.',
+    visual: {
+      kind: 'bar',
+      title: 'Visitors to a museum',
+      units: 'thousands',
+      categories: ['2020', '2021', '2022'],
+      series: [
+        { name: 'Adults', values: [10, 12.5, 15] },
+        { name: 'Children', values: [4, 6, 9] },
+      ],
+    },
+    content: '',
+    words: 0,
+    updatedAt: now - 7 * HOUR,
+    assessments: [],
+  };
   return JSON.stringify({
     format: 'writer.library',
     version: 2,
     savedAt: new Date(now).toISOString(),
-    documents: [essay, letter, fresh],
+    documents: [essay, letter, fresh, chart],
     activity: { [new Date(now).toISOString().slice(0, 10)]: 140 },
   });
 }
