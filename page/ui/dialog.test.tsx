@@ -102,14 +102,25 @@ describe('Dialog closing', () => {
     expect(event.defaultPrevented).toBe(true);
   });
 
-  it('closes both of two open dialogs on one Escape', () => {
+  it('closes only the upper of two open dialogs on one Escape', () => {
     const lower = vi.fn();
     const upper = vi.fn();
     mount(<Form onClose={lower} />);
-    mount(<Form onClose={upper} />);
+    const view = mount(<Form onClose={upper} />);
     pressKey('Escape');
     expect(upper).toHaveBeenCalledOnce();
+    expect(lower).not.toHaveBeenCalled();
+    remount(view, null);
+    pressKey('Escape');
     expect(lower).toHaveBeenCalledOnce();
+  });
+
+  it('leaves the lower dialog open under an upper one that Escape cannot close', () => {
+    const lower = vi.fn();
+    mount(<Form onClose={lower} />);
+    mount(<Form onClose={vi.fn()} dismissable={false} />);
+    pressKey('Escape');
+    expect(lower).not.toHaveBeenCalled();
   });
 
   it('closes on a press on the backdrop but not on a press inside the panel', () => {

@@ -72,14 +72,17 @@ export function Dialog({
 
   useLayoutEffect(() => {
     // The window's capture phase comes before every other key handler of the page, so Escape
-    // meant for the dialog never reaches the screen behind it.
+    // meant for the dialog never reaches the screen behind it. Only the uppermost dialog
+    // answers Escape: a dialog opened from another one (a chart drawn during the setup) closes
+    // alone and leaves what the writer entered in the one below.
     const onKey = (event: KeyboardEvent) => {
       const element = panel.current;
-      if (event.key === 'Escape' && latest.current.dismissable) {
+      const top = element !== null && isTopDialog(element);
+      if (event.key === 'Escape' && top && latest.current.dismissable) {
         event.stopPropagation();
         event.preventDefault();
         latest.current.onClose();
-      } else if (isTabKey(event) && element && isTopDialog(element)) {
+      } else if (isTabKey(event) && top) {
         keepTabInside(element, event);
       }
     };
