@@ -101,16 +101,16 @@ const VIEWS = [
     },
   ],
   [
+    // The first format of the Academic test is Task 1, whose question comes with a chart.
     'setup: session',
     async (s) => {
-      await press(s, '.setup-foot .btn.primary');
+      await press(s, '.setup-format');
       await present(s, '.setup-foot .btn.spark');
       await sleep(100);
     },
   ],
   [
-    // The session the setup offers first is Academic Task 1, whose question has a chart; the
-    // writer may draw their own.
+    // The writer may draw the chart of their own question.
     'setup: own chart',
     async (s) => {
       await press(s, '.setup-visual-tools .btn.secondary');
