@@ -13,7 +13,11 @@ export function ReportQuestion({ i18n, record }: { i18n: I18n; record: LibraryDo
   return (
     <div class="report-question card">
       <span class="eyebrow">{i18n.m.report.questionTitle}</span>
-      {prompt !== '' ? <p class="report-question-text">{prompt}</p> : null}
+      {prompt !== '' ? (
+        <p class="report-question-text" lang="en">
+          {prompt}
+        </p>
+      ) : null}
       {record.visual ? <VisualPanel i18n={i18n} visual={record.visual} /> : null}
     </div>
   );

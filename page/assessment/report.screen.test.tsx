@@ -271,6 +271,28 @@ describe('the report screen', () => {
     ]);
   });
 
+  it('marks the question, the essay, the corrections and the rewrites as English in the Uzbek interface', async () => {
+    await setLanguage('uz');
+    try {
+      const prompt = 'The bar chart below shows visitors to a museum.';
+      libraryState.set({ documents: [draft({ prompt })], activity: {} });
+      const root = showReport('d1', 'a2');
+      const english = [
+        '.report-question-text',
+        '.essay-text',
+        '.issue-row-text',
+        '.rewrite-text',
+      ].flatMap((selector) => all(root, selector));
+      expect(english.length).toBeGreaterThanOrEqual(4);
+      for (const element of english) {
+        expect(element.closest('[lang]')?.getAttribute('lang'), element.className).toBe('en');
+      }
+      expect(one(root, '.report-headline').closest('[lang]')?.getAttribute('lang')).toBe('uz');
+    } finally {
+      await setLanguage('en');
+    }
+  });
+
   it('leaves the question out for a draft written without one', () => {
     libraryState.set({ documents: [draft({ prompt: ' ' })], activity: {} });
     expect(showReport('d1', 'a2').querySelector('.report-question')).toBeNull();
