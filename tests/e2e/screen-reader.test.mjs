@@ -10,7 +10,9 @@ import { after, before, describe, it } from 'node:test';
 import { promisify } from 'node:util';
 import { launchApp, scratchDir } from './harness/app.mjs';
 import { accessibilityLibrary } from './harness/a11y-library.mjs';
+import { xdotool } from './harness/native-dialogs.mjs';
 import { LIBRARY, run, shellReady, sleep } from './harness/page.mjs';
+import { visibleWindows } from './harness/screen.mjs';
 
 const readTree = join(import.meta.dirname, 'harness', 'find-editable.py');
 const QUESTION = 'Some people think cars should be banned from city centres. Do you agree?';
@@ -85,6 +87,10 @@ describe('the accessibility tree a screen reader reads', () => {
     writeFileSync(join(dataDir, LIBRARY), accessibilityLibrary());
     app = await launchApp({ dataDir, env: bus.env });
     await shellReady(app.session);
+    // A window that opens just as another test's window closes is not always made the active
+    // one by the window manager, and a web view in an inactive window marks nothing as focused.
+    // Activating it is what a user's click on the window would do.
+    for (const window of visibleWindows()) xdotool('windowactivate', '--sync', window);
   });
   after(async () => {
     await app?.close();
