@@ -1,5 +1,6 @@
 import type { LibraryDocument, PaperRecord } from '../documents/document-record';
 import type { I18n } from '../i18n/bind-i18n';
+import { ScreenHeading } from '../ui/screen-heading';
 import { paperBandOf, paperBandScore, type PaperBand } from './paper-band';
 import { paperTimeText } from './paper-time-text';
 import { ScoreDial } from './score-dial';
@@ -62,9 +63,9 @@ export function PaperHero({
         <p class="eyebrow">
           {m.paper.fullPaper} · {m.exams[paper.exam].name}
         </p>
-        <h1 class="report-headline display">
+        <ScreenHeading class="report-headline display">
           {ielts ? m.paper.report.writingBand : m.paper.report.levelsTitle}
-        </h1>
+        </ScreenHeading>
         <ul class="report-chips">
           <li class="report-chip">{paperTimeText(i18n, paper, Date.now())}</li>
           <li class="report-chip">{i18n.plural(m.paper.setup.tasks, documents.length)}</li>

@@ -28,7 +28,7 @@ export default function PaperScreen({ docId }: ScreenProps) {
     <div class="report-screen paper-screen">
       <PaperTopBar i18n={i18n} paper={paper} docId={docId} />
       {paper ? (
-        <div class="report-scroll">
+        <main class="report-scroll">
           <div class="report-frame">
             <PaperHero i18n={i18n} paper={paper} documents={tasks} />
             <PaperAssessCard i18n={i18n} paper={paper} documents={tasks} jobs={jobs} />
@@ -48,9 +48,11 @@ export default function PaperScreen({ docId }: ScreenProps) {
               </ul>
             </section>
           </div>
-        </div>
+        </main>
       ) : (
-        <ReportNotFound i18n={i18n} />
+        <main class="report-scroll report-empty">
+          <ReportNotFound i18n={i18n} />
+        </main>
       )}
     </div>
   );

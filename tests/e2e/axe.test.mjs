@@ -49,7 +49,7 @@ const press = (session, selector, index = 0) =>
 const present = (session, selector) =>
   session.waitFor(`return Boolean(document.querySelector(${JSON.stringify(selector)}))`);
 
-const NAV = { home: 1, drafts: 2, templates: 3, settings: 4, about: 5 };
+const NAV = { home: 1, drafts: 2, mistakes: 3, templates: 4, settings: 5, about: 6 };
 
 async function goTo(session, screen) {
   if (await run(session, `return Boolean(document.querySelector('.editor-home'))`)) {
@@ -82,6 +82,7 @@ async function openInEditor(session, docId) {
 const VIEWS = [
   ['home', (s) => goTo(s, 'home')],
   ['drafts', (s) => goTo(s, 'drafts')],
+  ['mistakes', (s) => goTo(s, 'mistakes')],
   ['structures', (s) => goTo(s, 'templates')],
   ['settings', (s) => goTo(s, 'settings')],
   ['about', (s) => goTo(s, 'about')],
