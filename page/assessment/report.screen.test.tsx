@@ -234,10 +234,13 @@ describe('the report screen', () => {
     const rows = all(root, '.history-row');
     expect(rows.map((row) => row.dataset.assessment)).toEqual(['a2', 'a1']);
     expect(rows[0].textContent).toContain('This report');
-    expect(all(root, '.history-point').map((point) => point.dataset.assessment)).toEqual([
-      'a1',
-      'a2',
-    ]);
+    const points = all(root, '.history-point');
+    expect(points.map((point) => point.dataset.assessment)).toEqual(['a1', 'a2']);
+    // Each point is a button of its own, named by its score, so the keyboard reaches it and a
+    // screen reader says what it holds.
+    expect(points.map((point) => point.tagName)).toEqual(['BUTTON', 'BUTTON']);
+    expect(points[1].getAttribute('aria-label')).toMatch(/^6\.5, /);
+    expect(points[1].getAttribute('aria-current')).toBe('page');
     click(rows[1]);
     expect(route.get()).toEqual({ screen: 'report', docId: 'd1', assessmentId: 'a1' });
     remount(root, <ReportScreen docId="d1" assessmentId="a1" />);
