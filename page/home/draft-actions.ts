@@ -15,9 +15,15 @@ export function duplicateDraft(document: LibraryDocument): void {
   showToast(m.toasts.duplicated);
 }
 
+/** The row of a draft in the list on screen, found by its id without building a selector. */
+function draftRow(docId: string): HTMLElement | undefined {
+  const rows = window.document.querySelectorAll<HTMLElement>('.draft-row');
+  return [...rows].find((row) => row.dataset.docId === docId);
+}
+
 /** The id of the row the focus moves to when a row goes: the next one, else the one before. */
 function neighbourRowId(docId: string): string | null {
-  const row = window.document.querySelector(`.draft-row[data-doc-id="${CSS.escape(docId)}"]`);
+  const row = draftRow(docId);
   const neighbour = row?.nextElementSibling ?? row?.previousElementSibling;
   return neighbour instanceof HTMLElement ? (neighbour.dataset.docId ?? null) : null;
 }
@@ -26,11 +32,7 @@ function neighbourRowId(docId: string): string | null {
 // row left, the screen's heading does, so the keyboard never falls back to the page's body.
 function focusRowLater(docId: string | null): void {
   setTimeout(() => {
-    const open = docId
-      ? window.document.querySelector<HTMLElement>(
-          `.draft-row[data-doc-id="${CSS.escape(docId)}"] .draft-open`,
-        )
-      : null;
+    const open = docId ? draftRow(docId)?.querySelector<HTMLElement>('.draft-open') : null;
     if (open) focusQuietly(open);
     else focusScreenStart();
   }, 0);
