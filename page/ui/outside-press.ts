@@ -1,4 +1,4 @@
-import { useEffect, useRef } from 'preact/hooks';
+import { useLayoutEffect, useRef } from 'preact/hooks';
 import type { RefObject } from 'preact';
 
 /** The elements that count as inside: a press on any of them, or within them, keeps things open. */
@@ -20,7 +20,9 @@ export function useOutsidePress(open: boolean, close: () => void, inside: Inside
   const latest = useRef({ close, inside });
   latest.current = { close, inside };
 
-  useEffect(() => {
+  // The listeners go in as the open panel is put on the page, not after the next paint: an Escape
+  // pressed right after opening must close the panel, not reach the screen beneath it.
+  useLayoutEffect(() => {
     if (!open) return undefined;
     const onPress = (event: MouseEvent) => {
       if (!isInside(event.target, latest.current.inside)) latest.current.close();
