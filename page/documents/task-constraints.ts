@@ -7,7 +7,5 @@ export function taskTimeText(i18n: I18n, minutes: number): string {
 
 /** A task's length as it is offered: "250+ words", or "Any length" when any length will do. */
 export function taskLengthText(i18n: I18n, minWords: number): string {
-  return minWords > 0
-    ? i18n.plural(i18n.m.common.wordsMin, minWords)
-    : i18n.m.common.openLength;
+  return minWords > 0 ? i18n.plural(i18n.m.common.wordsMin, minWords) : i18n.m.common.openLength;
 }
