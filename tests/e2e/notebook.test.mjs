@@ -8,6 +8,7 @@ import { writeFileSync } from 'node:fs';
 import { join } from 'node:path';
 import { after, before, describe, it } from 'node:test';
 import { launchApp } from './harness/app.mjs';
+import { assertNoBlockingViolations } from './harness/axe.mjs';
 import { startCentre } from './harness/centre.mjs';
 import { fileWhen, focusDialog, keys, pdfText, scratchWorld } from './harness/native-dialogs.mjs';
 import { viewScreenshot } from './harness/screen.mjs';
@@ -194,6 +195,7 @@ describe('learning across drafts', () => {
     assert.match(examples[0].draft, /^City life 3 · /);
     await sleep(SETTLE_MS);
     await viewScreenshot(session, 'notebook-examples-en');
+    await assertNoBlockingViolations(session, 'My mistakes with a pattern open');
     await run(
       session,
       `[...${slipPattern}.querySelectorAll('.pattern-example')][1].querySelector('button').click(); return null`,
@@ -318,6 +320,7 @@ describe('learning across drafts', () => {
     await run(session, `document.querySelector('.home-learning').scrollIntoView(); return null`);
     await sleep(SETTLE_MS);
     await viewScreenshot(session, 'notebook-home-plan-en');
+    await assertNoBlockingViolations(session, 'home with the exam plan and the trends');
   });
 
   it('speaks Uzbek on the notebook and the home plan', async () => {
@@ -349,5 +352,6 @@ describe('learning across drafts', () => {
     );
     await sleep(SETTLE_MS);
     await viewScreenshot(session, 'notebook-uz');
+    await assertNoBlockingViolations(session, 'My mistakes in Uzbek');
   });
 });

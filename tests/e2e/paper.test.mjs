@@ -11,6 +11,7 @@ import { join } from 'node:path';
 import { after, before, describe, it } from 'node:test';
 import { launchApp, scratchDir } from './harness/app.mjs';
 import { startCentre } from './harness/centre.mjs';
+import { assertNoBlockingViolations } from './harness/axe.mjs';
 import { screenshot } from './harness/screen.mjs';
 import {
   LIBRARY,
@@ -219,6 +220,7 @@ describe('an IELTS Academic paper under exam conditions', () => {
     );
     await sleep(SETTLE_MS);
     screenshot('paper-time-up-en');
+    await assertNoBlockingViolations(session, 'a locked task of the paper');
   });
 
   it('is assessed task by task, and its report shows both bands and the writing band', async () => {
@@ -247,6 +249,7 @@ describe('an IELTS Academic paper under exam conditions', () => {
     );
     await sleep(SETTLE_MS);
     screenshot('paper-report-en');
+    await assertNoBlockingViolations(session, "the paper's report");
 
     await clickButton(session, 'Open the report', '.paper-task-row:nth-child(2)');
     await session.waitFor(

@@ -44,3 +44,18 @@ export function countByImpact(violations) {
   for (const violation of violations) totals[violation.impact] += violation.nodes.length;
   return totals;
 }
+
+/**
+ * Fails with a readable list when axe finds a critical or serious violation on the page as it
+ * stands, so a window test can check each screen it reaches on its way.
+ */
+export async function assertNoBlockingViolations(session, where) {
+  const blocking = (await axeViolations(session)).filter(
+    (violation) => violation.impact === 'critical' || violation.impact === 'serious',
+  );
+  if (blocking.length === 0) return;
+  const lines = blocking.flatMap((violation) =>
+    violation.nodes.map((node) => `  ${violation.impact} ${violation.id}: ${node.target}`),
+  );
+  throw new Error(`axe finds on ${where}:\n${lines.join('\n')}`);
+}
