@@ -17,6 +17,8 @@ export default defineConfig({
     // `// @vitest-environment node` on their first line; jsdom stays the default so that a new
     // file that renders works without one.
     environment: 'jsdom',
+    // Worker threads start faster than child processes; no test here needs a process of its own.
+    pool: 'threads',
     include: ['**/*.test.{ts,tsx}'],
     exclude: ['node_modules/**', 'dist/**'],
     restoreMocks: true,
