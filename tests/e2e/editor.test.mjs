@@ -1,23 +1,22 @@
 // The editor in the real window, typed into as a person would: the empty page and the blank
 // structure, planned paragraphs with their hints and labels, pasting, the clock, the word
-// target, a refused save, a correction applied and undone, no keystroke and no second of the
-// clock lost on close, and a library holding half of a character saved all the same.
+// target, a refused save, a correction applied and undone, and a library holding half of a
+// character saved all the same. What is kept when the window closes is in closing.test.mjs.
 import assert from 'node:assert/strict';
 import { mkdirSync, readFileSync, readdirSync, rmSync, writeFileSync } from 'node:fs';
 import { join } from 'node:path';
 import { after, before, describe, it } from 'node:test';
 import { launchApp, scratchDir } from './harness/app.mjs';
-import { execFileSync } from 'node:child_process';
-import { screenshot, visibleWindows } from './harness/screen.mjs';
 import {
-  LIBRARY,
-  inEnglish,
-  libraryWhen,
-  readLibrary,
-  run,
-  shellReady,
-  sleep,
-} from './harness/page.mjs';
+  caretAtEnd,
+  draft,
+  libraryText,
+  openDraft,
+  pressOnWindow,
+  typeText,
+} from './harness/editor.mjs';
+import { screenshot } from './harness/screen.mjs';
+import { LIBRARY, inEnglish, libraryWhen, readLibrary, run, sleep } from './harness/page.mjs';
 
 const SETTLE_MS = 1200;
 const KEY = {
@@ -44,42 +43,11 @@ function hostPid(dataDir) {
   throw new Error(`no host runs with the data folder ${dataDir}`);
 }
 
-// Presses keys on the window through the X server, as a keyboard would: the web view's own key
-// bindings, such as Ctrl+Z for undo, answer only real key events.
-function pressOnWindow(keys) {
-  const [id] = visibleWindows();
-  execFileSync('xdotool', ['windowactivate', '--sync', id]);
-  execFileSync('xdotool', ['key', '--clearmodifiers', keys]);
-}
-
-// The machine is shared, so a start may take a while.
 const INTRO_HINT = 'Paraphrase the question and state your position clearly.';
 const STRUCTURED =
   `<p data-label="Intro" data-hint="${INTRO_HINT}"><br></p>` +
   '<p data-label="Body 1" data-hint="Your first reason: a topic sentence, an explanation and an example."><br></p>' +
   '<p data-label="Close" data-hint="Restate your position in new words; add nothing new."><br></p>';
-
-function draft(id, fields = {}) {
-  const now = Date.now();
-  return {
-    id,
-    title: `Draft ${id}`,
-    exam: 'ielts_academic',
-    task: 'task2',
-    prompt: 'Some people think that working from home is better. Discuss.',
-    content: '',
-    notes: '',
-    target: 250,
-    timerMinutes: 40,
-    timeSpent: 0,
-    words: 0,
-    createdAt: now,
-    updatedAt: now,
-    assessments: [],
-    pending: null,
-    ...fields,
-  };
-}
 
 const ASSESSED_TEXT =
   'Many people thinks that offices is outdated.\n\nI has worked at home for two year.';
@@ -155,43 +123,10 @@ function assessedDraft() {
   });
 }
 
-function libraryText(documents) {
-  return JSON.stringify({
-    format: 'writer.library',
-    version: 2,
-    savedAt: new Date().toISOString(),
-    documents,
-    activity: {},
-  });
-}
-
-async function openDraft(session, id) {
-  await run(session, `document.querySelector('.editor-home')?.click(); return null`);
-  await run(session, `document.querySelector('.nav-item:nth-child(2)')?.click(); return null`);
-  await session.waitFor(
-    `return document.querySelector('.draft-row[data-doc-id="${id}"] .draft-open')`,
-  );
-  await run(
-    session,
-    `document.querySelector('.draft-row[data-doc-id="${id}"] .draft-open').click(); return null`,
-  );
-  await session.waitFor(`return document.querySelector('.editor-surface')?.childElementCount > 0`);
-}
-
 async function leaveEditor(session) {
   await run(session, `document.querySelector('.editor-home').click(); return null`);
   await session.waitFor(`return document.querySelector('.sidebar')`);
 }
-
-// Focuses the surface with the caret at the end of its first paragraph's text.
-const caretAtEnd = (session) =>
-  run(
-    session,
-    `const text = document.querySelector('.editor-surface > p').firstChild;
-    document.querySelector('.editor-surface').focus();
-    getSelection().collapse(text, text.length);
-    return null`,
-  );
 
 // Presses keys with the actions API on whatever has the focus.
 async function press(session, keys) {
@@ -201,15 +136,6 @@ async function press(session, keys) {
     actions: [{ type: 'key', id: 'keyboard', actions: [...down, ...up] }],
   });
   await session.call('DELETE', '/actions');
-}
-
-async function typeText(session, text) {
-  const actions = [];
-  for (const character of text)
-    actions.push({ type: 'keyDown', value: character }, { type: 'keyUp', value: character });
-  await session.call('POST', '/actions', {
-    actions: [{ type: 'key', id: 'keyboard', actions }],
-  });
 }
 
 const surfaceHtml = (session) =>
@@ -703,191 +629,6 @@ describe('writing in the editor', () => {
     // Typing alone would write the library no sooner than the pause in typing and the autosave's
     // own pause after it.
     assert.ok(started < 900, `the save began ${started} ms after the last key`);
-  });
-});
-
-describe('closing the window right after typing', () => {
-  // Each delay is tried this many times; the window closes this long after the last key.
-  // EDITOR_CLOSE_ROUNDS sets another number, for a longer hunt or a quick look.
-  const rounds = Number(process.env.EDITOR_CLOSE_ROUNDS ?? 20);
-  const delays = [0, 100, 250, 499];
-
-  async function typeThenClose(delay, round) {
-    const dataDir = scratchDir();
-    writeFileSync(
-      join(dataDir, LIBRARY),
-      libraryText([draft('typed', { content: '<p>Start</p>', words: 1, timerMinutes: 0 })]),
-    );
-    const app = await launchApp({ dataDir });
-    try {
-      const { session } = app;
-      await shellReady(session);
-      await openDraft(session, 'typed');
-      await caretAtEnd(session);
-      const token = ` w${delay}r${round}`;
-      await typeText(session, token);
-      if (delay > 0) await sleep(delay);
-      await run(
-        session,
-        `setTimeout(() => document.querySelector('.window-control.close').click()); return null`,
-      );
-      const deadline = Date.now() + 10000;
-      while (visibleWindows().length > 0 && Date.now() < deadline) await sleep(20);
-      const saved = readLibrary(dataDir)?.documents?.[0]?.content ?? '';
-      return { token, saved };
-    } finally {
-      await app.close();
-      rmSync(dataDir, { recursive: true, force: true });
-    }
-  }
-
-  for (const delay of delays) {
-    it(`keeps what was typed when the window closes ${delay} ms after the last key`, async () => {
-      const lost = [];
-      for (let round = 0; round < rounds; round += 1) {
-        const { token, saved } = await typeThenClose(delay, round);
-        if (!saved.includes(token.trim())) lost.push(`${token}: ${saved}`);
-      }
-      assert.deepEqual(lost, []);
-    });
-  }
-});
-
-describe('the writing clock when the window goes', () => {
-  // The clock starts with the first key typed into a timed draft that has no time spent; the
-  // window goes this long afterwards.
-  const CLOCK_MS = 12000;
-  const LIMIT_MINUTES = 20;
-
-  // Opens the timed draft, types into it and answers when the clock started, on the page's clock.
-  async function startClock(session) {
-    await shellReady(session);
-    await openDraft(session, 'timed');
-    await caretAtEnd(session);
-    await run(
-      session,
-      `document.addEventListener('input', () => (window.__clockStartedAt ??= Date.now())); return null`,
-    );
-    await typeText(session, ' x');
-    await session.waitFor(
-      `return document.querySelector('.timer-pill').classList.contains('is-running')`,
-    );
-    return run(session, `return __clockStartedAt`);
-  }
-
-  function timedLibrary(dataDir) {
-    writeFileSync(
-      join(dataDir, LIBRARY),
-      libraryText([
-        draft('timed', { content: '<p>Start</p>', words: 1, timerMinutes: LIMIT_MINUTES }),
-      ]),
-    );
-  }
-
-  const storedTime = (dataDir) =>
-    readLibrary(dataDir)?.documents?.find((document) => document.id === 'timed')?.timeSpent;
-
-  // The seconds stored are those up to the moment the page heard that the window is going (a
-  // loaded machine may deliver the desktop's request late, but every second until then counts),
-  // give or take the rounding to whole seconds.
-  function assertTimeOfClose(t, spent, heardMs) {
-    t.diagnostic(`stored ${spent} s; heard ${heardMs} ms after the clock started`);
-    assert.ok(
-      Math.abs(spent - heardMs / 1000) <= 0.55,
-      `stored ${spent} s; the page heard the window go ${heardMs} ms after the clock started`,
-    );
-  }
-
-  // Answers, once the window is asked to close, when the page heard it, on the page's clock. The
-  // editor has written its text and the clock's time by then, in the listener before this one.
-  async function closeHeard(session) {
-    // A loaded machine may take long to deliver the desktop's key; the script waits for it.
-    await session.call('POST', '/timeouts', { script: 120000 });
-    const { value } = await session.executeAsync(
-      `return await new Promise((resolve) =>
-        window.addEventListener('inkharbor:close-requested', () => resolve(Date.now()), { once: true }))`,
-    );
-    return value;
-  }
-
-  // Each way of closing at the moment `at` (the page's clock and this machine's are one): what
-  // the page is told beforehand, and what is done from outside at that moment. The page listens
-  // for the request in between.
-  const closes = [
-    {
-      how: 'the title bar’s ✕',
-      prepare: (session, at) =>
-        run(
-          session,
-          `setTimeout(() => document.querySelector('.window-control.close').click(), ${at} - Date.now()); return null`,
-        ),
-      act: async () => {},
-    },
-    {
-      how: 'the desktop’s Alt+F4',
-      prepare: async () => {},
-      act: async (at) => {
-        await sleep(at - Date.now());
-        pressOnWindow('alt+F4');
-      },
-    },
-  ];
-
-  for (const { how, prepare, act } of closes) {
-    it(`keeps the time of a running clock closed with ${how} 12 s after it started`, async (t) => {
-      const dataDir = scratchDir();
-      timedLibrary(dataDir);
-      let app = await launchApp({ dataDir });
-      try {
-        const startedAt = await startClock(app.session);
-        await prepare(app.session, startedAt + CLOCK_MS);
-        const heard = closeHeard(app.session);
-        await act(startedAt + CLOCK_MS);
-        const heardAt = await heard;
-        const deadline = Date.now() + 15000;
-        while (visibleWindows().length > 0 && Date.now() < deadline) await sleep(20);
-        await app.close();
-        app = null;
-        const spent = storedTime(dataDir);
-        assertTimeOfClose(t, spent, heardAt - startedAt);
-
-        app = await launchApp({ dataDir });
-        await inEnglish(app.session);
-        await openDraft(app.session, 'timed');
-        const left = LIMIT_MINUTES * 60 - spent;
-        const shown = `${String(Math.floor(left / 60)).padStart(2, '0')}:${String(left % 60).padStart(2, '0')}`;
-        assert.equal(
-          await run(app.session, `return document.querySelector('.timer-pill-text').textContent`),
-          shown,
-        );
-      } finally {
-        await app?.close();
-        rmSync(dataDir, { recursive: true, force: true });
-      }
-    });
-  }
-
-  it('keeps the time of a running clock when the window is hidden 12 s after it started', async (t) => {
-    const dataDir = scratchDir();
-    timedLibrary(dataDir);
-    const app = await launchApp({ dataDir });
-    try {
-      const { session } = app;
-      const startedAt = await startClock(session);
-      await run(
-        session,
-        `document.addEventListener('visibilitychange', () => (window.__hiddenAt ??= Date.now()));
-        setTimeout(() => __inkharborHost.windowOp('minimize'), ${startedAt + CLOCK_MS} - Date.now());
-        return null`,
-      );
-      await session.waitFor('return window.__hiddenAt', { timeout: CLOCK_MS + 15000 });
-      const hiddenAt = await run(session, 'return __hiddenAt');
-      await libraryWhen(dataDir, () => storedTime(dataDir) > 0);
-      assertTimeOfClose(t, storedTime(dataDir), hiddenAt - startedAt);
-    } finally {
-      await app.close();
-      rmSync(dataDir, { recursive: true, force: true });
-    }
   });
 });
 

@@ -685,7 +685,10 @@ describe('the PDF report', () => {
     const s = app.session;
     const file = join(exportFolder, 'Working from home — Writing assessment.pdf');
     const assessedOn = () =>
-      run(s, `return document.querySelector('.report-title-date').textContent.replace(/^Assessed /, '')`);
+      run(
+        s,
+        `return document.querySelector('.report-title-date').textContent.replace(/^Assessed /, '')`,
+      );
     const newerDate = await assessedOn();
     rmSync(file);
     await showSection(s, 'history');
@@ -694,7 +697,15 @@ describe('the PDF report', () => {
     const olderDate = await assessedOn();
     assert.notEqual(olderDate, newerDate);
     await press(s, '.report-top-bar .btn.secondary');
-    xdotool('search', '--sync', '--onlyvisible', '--name', '^Export a copy$', 'windowfocus', '--sync');
+    xdotool(
+      'search',
+      '--sync',
+      '--onlyvisible',
+      '--name',
+      '^Export a copy$',
+      'windowfocus',
+      '--sync',
+    );
     await sleep(700);
     xdotool('key', 'Return');
     await fileWhen(file);

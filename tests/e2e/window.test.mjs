@@ -90,7 +90,10 @@ describe('window operations in the real window', () => {
       const after = windowPosition(id);
       return after.x - before.x === 120 && after.y - before.y === 60;
     });
-    assert.ok(moved, `moved from ${JSON.stringify(before)} to ${JSON.stringify(windowPosition(id))}`);
+    assert.ok(
+      moved,
+      `moved from ${JSON.stringify(before)} to ${JSON.stringify(windowPosition(id))}`,
+    );
   });
 
   // The page is asked and saves first; a save that never settles leaves the answer to the host's

@@ -20,8 +20,25 @@ export async function until(check, timeout = 5000) {
   return true;
 }
 
-/** The shell is drawn and the splash has gone. */
-export function shellReady(session) {
+/**
+ * Skips the splash with a key press, as a writer in a hurry would, once the page has armed the
+ * skip (its script runs just before the application's root element). Only a page still showing
+ * the splash gets the key, so a test in the middle of its work never sees a stray one. The
+ * splash's own tests start the app without this.
+ */
+export function skipSplash(session) {
+  return session.waitFor(
+    `if (!document.getElementById('root')) return false;
+     if (document.documentElement.classList.contains('splashing'))
+       window.dispatchEvent(new KeyboardEvent('keydown', { key: 'Shift' }));
+     return true;`,
+    { timeout: 30000 },
+  );
+}
+
+/** The shell is drawn and the splash has gone; a splash still showing is skipped first. */
+export async function shellReady(session) {
+  await skipSplash(session);
   return session.waitFor(
     `return document.querySelector('.sidebar') && !document.getElementById('splash') && !document.documentElement.classList.contains('splashing')`,
     { timeout: 30000 },
