@@ -630,6 +630,21 @@ async function fileWhen(path, timeout = 20000) {
   }
 }
 
+// Accepts the desktop's save dialog with Return once it is there and has taken the keys.
+async function acceptExportDialog() {
+  xdotool(
+    'search',
+    '--sync',
+    '--onlyvisible',
+    '--name',
+    '^Export a copy$',
+    'windowfocus',
+    '--sync',
+  );
+  await sleep(700);
+  xdotool('key', 'Return');
+}
+
 describe('the PDF report', () => {
   let app;
   let exportFolder;
@@ -656,17 +671,7 @@ describe('the PDF report', () => {
     await s.waitFor(`
       const button = document.querySelector('.report-top-bar .btn.secondary');
       return button.disabled && button.querySelector('.spinner');`);
-    xdotool(
-      'search',
-      '--sync',
-      '--onlyvisible',
-      '--name',
-      '^Export a copy$',
-      'windowfocus',
-      '--sync',
-    );
-    await sleep(700);
-    xdotool('key', 'Return');
+    await acceptExportDialog();
     const bytes = await fileWhen(join(exportFolder, 'Working from home — Writing assessment.pdf'));
     assert.equal(bytes.subarray(0, 5).toString(), '%PDF-');
     const text = execFileSync(
@@ -697,17 +702,7 @@ describe('the PDF report', () => {
     const olderDate = await assessedOn();
     assert.notEqual(olderDate, newerDate);
     await press(s, '.report-top-bar .btn.secondary');
-    xdotool(
-      'search',
-      '--sync',
-      '--onlyvisible',
-      '--name',
-      '^Export a copy$',
-      'windowfocus',
-      '--sync',
-    );
-    await sleep(700);
-    xdotool('key', 'Return');
+    await acceptExportDialog();
     await fileWhen(file);
     await s.waitFor(`return !document.querySelector('.report-top-bar .btn.secondary').disabled`);
     const text = execFileSync('pdftotext', [file, '-'], { encoding: 'utf8' }).replace(/\s+/g, ' ');
