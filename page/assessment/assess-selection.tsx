@@ -9,6 +9,7 @@ import { dispatchFlush } from '../shell/flush-event';
 import { navigate } from '../shell/route';
 import { setOverlays } from '../shell/overlays';
 import { Dialog } from '../ui/dialog';
+import { DialogHead } from '../ui/dialog-head';
 import { Icon } from '../ui/icon';
 import { clearFinishedJob, startAssessment } from './assessment-job-operations';
 import type { AssessmentJob } from './assessment-jobs';
@@ -83,21 +84,7 @@ export function SelectionView({ document, job, choices, onChoices, onClose }: Se
   const failed = job?.phase === 'failed';
   return (
     <Dialog label={m.assess.title} width={720} onClose={onClose} className="assess-dialog">
-      <div class="dialog-head">
-        <div>
-          <h2 class="dialog-title">{m.assess.title}</h2>
-          <p class="dialog-subtitle">{m.assess.subtitle}</p>
-        </div>
-        <button
-          type="button"
-          class="icon-btn"
-          aria-label={m.common.close}
-          title={m.common.close}
-          onClick={onClose}
-        >
-          <Icon name="close" />
-        </button>
-      </div>
+      <DialogHead title={m.assess.title} subtitle={m.assess.subtitle} onClose={onClose} />
       <div class="dialog-body assess-body">
         {failed ? <FailureLine job={job} onClose={onClose} /> : null}
         <ModeCards

@@ -6,6 +6,7 @@ import { dispatchFlush } from '../shell/flush-event';
 import { setOverlays, type DocumentOverlay } from '../shell/overlays';
 import type { OverlayProps } from '../shell/view-registry';
 import { Dialog } from '../ui/dialog';
+import { DialogHead } from '../ui/dialog-head';
 import { Icon } from '../ui/icon';
 import { Spinner } from '../ui/spinner';
 import type { LibraryDocument } from './document-record';
@@ -128,22 +129,12 @@ export default function ExportDialog({ value }: OverlayProps<DocumentOverlay>) {
       dismissable={busy === null}
       className="export-dialog"
     >
-      <div class="dialog-head">
-        <div>
-          <h2 class="dialog-title">{m.exportDialog.title}</h2>
-          <p class="dialog-subtitle">{m.exportDialog.subtitle}</p>
-        </div>
-        <button
-          type="button"
-          class="icon-btn"
-          aria-label={m.common.close}
-          title={m.common.close}
-          disabled={busy !== null}
-          onClick={closeUnlessBusy}
-        >
-          <Icon name="close" />
-        </button>
-      </div>
+      <DialogHead
+        title={m.exportDialog.title}
+        subtitle={m.exportDialog.subtitle}
+        onClose={closeUnlessBusy}
+        closeDisabled={busy !== null}
+      />
       <ul class="dialog-body export-rows">
         {document
           ? rowsFor(document, m).map((row) => (

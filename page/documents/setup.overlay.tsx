@@ -4,7 +4,7 @@ import { useI18n } from '../i18n/use-i18n';
 import { setOverlays, type SetupSeed } from '../shell/overlays';
 import type { OverlayProps } from '../shell/view-registry';
 import { Dialog } from '../ui/dialog';
-import { Icon } from '../ui/icon';
+import { DialogHead } from '../ui/dialog-head';
 import { SetupExams } from './setup-exams';
 import { SetupFooter } from './setup-footer';
 import { SetupForm } from './setup-form';
@@ -93,21 +93,7 @@ export default function SetupDialog({ value: seed }: OverlayProps<SetupSeed>) {
           onReturn={(step) => setState(returnToStep(state, step))}
         />
         <section class="setup-main">
-          <div class="dialog-head">
-            <div>
-              <h2 class="dialog-title">{heading}</h2>
-              <p class="dialog-subtitle">{hint}</p>
-            </div>
-            <button
-              type="button"
-              class="icon-btn"
-              aria-label={m.common.close}
-              title={m.common.close}
-              onClick={close}
-            >
-              <Icon name="close" />
-            </button>
-          </div>
+          <DialogHead title={heading} subtitle={hint} onClose={close} />
           <div class="dialog-body setup-body" key={state.step}>
             <StepContent state={state} onChange={setState} />
           </div>

@@ -1,6 +1,7 @@
 export { Brand } from './brand';
 export { useCountUp } from './count-up';
 export { Dialog, type DialogProps } from './dialog';
+export { DialogHead, type DialogHeadProps } from './dialog-head';
 export { Icon, type IconProps } from './icon';
 export { iconNames, isIconName, type IconName } from './icon-paths';
 export { Mark, type MarkProps, type MarkTone } from './mark';

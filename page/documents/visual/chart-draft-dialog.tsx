@@ -1,6 +1,7 @@
 import { useState } from 'preact/hooks';
 import type { I18n } from '../../i18n/bind-i18n';
 import { Dialog } from '../../ui/dialog';
+import { DialogHead } from '../../ui/dialog-head';
 import { Icon } from '../../ui/icon';
 import { Segmented } from '../../ui/segmented';
 import type { ChartProblem } from './chart-check';
@@ -172,21 +173,7 @@ export function ChartDraftDialog({ i18n, initial, onUse, onClose }: ChartDraftDi
   };
   return (
     <Dialog label={own.heading} width={860} onClose={onClose} className="chart-draft-dialog">
-      <div class="dialog-head">
-        <div>
-          <h2 class="dialog-title">{own.heading}</h2>
-          <p class="dialog-subtitle">{own.hint}</p>
-        </div>
-        <button
-          type="button"
-          class="icon-btn"
-          aria-label={m.common.close}
-          title={m.common.close}
-          onClick={onClose}
-        >
-          <Icon name="close" />
-        </button>
-      </div>
+      <DialogHead title={own.heading} subtitle={own.hint} onClose={onClose} />
       <div class="dialog-body chart-draft-body">
         <div class="chart-draft-fields">
           <label class="chart-draft-field">

@@ -1,6 +1,7 @@
 import { useId, useState } from 'preact/hooks';
 import type { I18n } from '../../i18n/bind-i18n';
 import { Dialog } from '../../ui/dialog';
+import { DialogHead } from '../../ui/dialog-head';
 import { Icon } from '../../ui/icon';
 import { visualAlternative } from './visual-alternative';
 import { VisualFigure } from './visual-figure';
@@ -28,18 +29,7 @@ function EnlargedVisual({
   const label = visualLabel(i18n, visual);
   return (
     <Dialog label={label} width={1040} onClose={onClose} className="visual-dialog">
-      <div class="dialog-head">
-        <h2 class="dialog-title">{i18n.m.visual.kinds[visual.kind]}</h2>
-        <button
-          type="button"
-          class="icon-btn"
-          aria-label={i18n.m.common.close}
-          title={i18n.m.common.close}
-          onClick={onClose}
-        >
-          <Icon name="close" />
-        </button>
-      </div>
+      <DialogHead title={i18n.m.visual.kinds[visual.kind]} onClose={onClose} />
       <div class="dialog-body">
         <div class="visual-frame">
           <VisualFigure visual={visual} label={label} />
