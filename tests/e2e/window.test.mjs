@@ -4,19 +4,11 @@
 // and Escape in focus mode closes an open menu before it leaves focus mode.
 import assert from 'node:assert/strict';
 import { execFileSync } from 'node:child_process';
-import { afterEach, describe, it } from 'node:test';
+import { after, afterEach, before, describe, it } from 'node:test';
 import { launchApp } from './harness/app.mjs';
+import { pressOnWindow } from './harness/editor.mjs';
 import { visibleWindows } from './harness/screen.mjs';
-import { clickButton, inEnglish, run, shellReady, sleep } from './harness/page.mjs';
-
-async function until(check, timeout = 5000) {
-  const deadline = Date.now() + timeout;
-  while (!(await check())) {
-    if (Date.now() > deadline) return false;
-    await sleep(50);
-  }
-  return true;
-}
+import { clickButton, inEnglish, run, shellReady, sleep, until } from './harness/page.mjs';
 
 function xdotool(...args) {
   return execFileSync('xdotool', args, { encoding: 'utf8' });
@@ -33,18 +25,16 @@ function windowPosition(id) {
   return { x: Number(shell.X), y: Number(shell.Y) };
 }
 
-function pressOnWindow(keys) {
-  const [id] = visibleWindows();
-  execFileSync('xdotool', ['windowactivate', '--sync', id]);
-  execFileSync('xdotool', ['key', '--clearmodifiers', keys]);
-}
-
 describe('window operations in the real window', () => {
+  // One window serves the operations that leave it open; minimizing comes last, as it takes the
+  // window off the screen.
   let app;
-  afterEach(async () => app?.close());
+  before(async () => {
+    app = await launchApp();
+  });
+  after(async () => app?.close());
 
   it('toggles maximize and back', async () => {
-    app = await launchApp();
     const { session } = app;
     await until(() => visibleWindows().length === 1);
     const width = () => session.execute('return window.innerWidth');
@@ -55,29 +45,20 @@ describe('window operations in the real window', () => {
     assert.ok(await until(async () => (await width()) === 1400), 'restored');
   });
 
-  it('minimizes', async () => {
-    app = await launchApp();
-    const { session } = app;
-    await until(() => visibleWindows().length === 1);
-    await session.executeAsync(`return await __inkharborHost.windowOp('minimize')`);
-    assert.ok(await until(() => visibleWindows().length === 0), 'the window left the screen');
-  });
-
   it('moves with a press and drag on the brand row’s logo', async () => {
-    app = await launchApp();
     const { session } = app;
     await shellReady(session);
     assert.ok(await until(() => visibleWindows().length === 1));
     const [id] = visibleWindows();
     xdotool('windowactivate', '--sync', id);
-    const before = windowPosition(id);
+    const from = windowPosition(id);
     const logo = await run(
       session,
       `const box = document.querySelector('.sidebar-brand .brand svg').getBoundingClientRect();
        return { x: Math.round(box.left + box.width / 2), y: Math.round(box.top + box.height / 2) };`,
     );
     // The window is frameless, so the page's coordinates start at the window's corner.
-    const start = { x: before.x + logo.x, y: before.y + logo.y };
+    const start = { x: from.x + logo.x, y: from.y + logo.y };
     xdotool('mousemove', '--sync', String(start.x), String(start.y));
     xdotool('mousedown', '1');
     for (const step of [10, 40, 80, 120]) {
@@ -87,14 +68,46 @@ describe('window operations in the real window', () => {
     await sleep(100);
     xdotool('mouseup', '1');
     const moved = await until(() => {
-      const after = windowPosition(id);
-      return after.x - before.x === 120 && after.y - before.y === 60;
+      const to = windowPosition(id);
+      return to.x - from.x === 120 && to.y - from.y === 60;
     });
-    assert.ok(
-      moved,
-      `moved from ${JSON.stringify(before)} to ${JSON.stringify(windowPosition(id))}`,
-    );
+    assert.ok(moved, `moved from ${JSON.stringify(from)} to ${JSON.stringify(windowPosition(id))}`);
   });
+
+  it('in focus mode closes the open document menu with Escape, and leaves focus mode with the next', async () => {
+    const { session } = app;
+    await inEnglish(session);
+    await clickButton(session, 'Open an example essay', '.welcome-card');
+    await session.waitFor(`return document.querySelector('.editor-surface')`);
+    const state = () =>
+      run(
+        session,
+        `return { focus: document.querySelector('.editor-screen').classList.contains('is-focus'),
+                  menu: Boolean(document.querySelector('.editor-header .menu')) }`,
+      );
+    await session.pressChord(['\uE009', '\uE008', 'f']);
+    await session.waitFor(`return document.querySelector('.editor-screen.is-focus')`);
+    await session.click(await session.find('.editor-header [aria-haspopup="menu"]'));
+    await session.waitFor(`return document.querySelector('.editor-header .menu')`);
+    await session.pressChord(['\uE00C']);
+    await sleep(300);
+    assert.deepEqual(await state(), { focus: true, menu: false });
+    await session.pressChord(['\uE00C']);
+    await session.waitFor(`return !document.querySelector('.editor-screen.is-focus')`);
+  });
+
+  it('minimizes', async () => {
+    const { session } = app;
+    await until(() => visibleWindows().length === 1);
+    await session.executeAsync(`return await __inkharborHost.windowOp('minimize')`);
+    assert.ok(await until(() => visibleWindows().length === 0), 'the window left the screen');
+  });
+});
+
+describe('closing the window from its title bar and the desktop', () => {
+  // Each of these ends the app, so each has one of its own.
+  let app;
+  afterEach(async () => app?.close());
 
   // The page is asked and saves first; a save that never settles leaves the answer to the host's
   // fallback, which must still take the window (within 15 seconds of the request).
@@ -117,29 +130,6 @@ describe('window operations in the real window', () => {
     assert.ok(await until(() => visibleWindows().length === 0, 20000), 'the fallback closed it');
     const seconds = (Date.now() - pressed) / 1000;
     assert.ok(seconds >= 10 && seconds < 20, `closed after ${seconds} s`);
-  });
-
-  it('in focus mode closes the open document menu with Escape, and leaves focus mode with the next', async () => {
-    app = await launchApp();
-    const { session } = app;
-    await inEnglish(session);
-    await clickButton(session, 'Open an example essay', '.welcome-card');
-    await session.waitFor(`return document.querySelector('.editor-surface')`);
-    const state = () =>
-      run(
-        session,
-        `return { focus: document.querySelector('.editor-screen').classList.contains('is-focus'),
-                  menu: Boolean(document.querySelector('.editor-header .menu')) }`,
-      );
-    await session.pressChord(['\uE009', '\uE008', 'f']);
-    await session.waitFor(`return document.querySelector('.editor-screen.is-focus')`);
-    await session.click(await session.find('.editor-header [aria-haspopup="menu"]'));
-    await session.waitFor(`return document.querySelector('.editor-header .menu')`);
-    await session.pressChord(['\uE00C']);
-    await sleep(300);
-    assert.deepEqual(await state(), { focus: true, menu: false });
-    await session.pressChord(['\uE00C']);
-    await session.waitFor(`return !document.querySelector('.editor-screen.is-focus')`);
   });
 
   // The page's own close flow (flush, save, then destroy) is proven with the shell; here the
