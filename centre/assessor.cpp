@@ -9,6 +9,7 @@
 #include "counts.h"
 #include "issue_finder.h"
 #include "learner_rules.h"
+#include "linked_sentences.h"
 #include "scoring.h"
 #include "text_analysis.h"
 #include "text_features.h"
@@ -231,6 +232,7 @@ nlohmann::json Assessor::assess(const AssessmentRequest& request, const std::str
   std::vector<Issue> issues = findIssues(analysis, spelling_, questionWords);
   int minimum = findTask(request.exam, request.task).value_or(TaskInfo{"", "", 0}).minWords;
   Features features = measure(analysis, request.prompt, minimum, issues);
+  if (parser_) features.linkage = measureLinkage(analysis, *parser_);
   Scored scored = rank(scoreCriteria(features, request.task == "task1" && request.exam != "cefr"));
   double band = overallBand(scored.criteria);
   ResultWriter writer(request, analysis, issues, features, scored);

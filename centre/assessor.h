@@ -7,6 +7,7 @@
 #include <string>
 
 #include "messages.h"
+#include "sentence_parser.h"
 #include "spelling.h"
 
 namespace inkharbor::centre {
@@ -24,12 +25,16 @@ inline constexpr const char* kModelName = "inkharbor-practice-centre-1";
 
 class Assessor {
  public:
-  explicit Assessor(SpellChecker& spelling) : spelling_(spelling) {}
+  // Without a parser, or with one whose dictionary is missing, the scores are derived from the
+  // other features alone.
+  explicit Assessor(SpellChecker& spelling, SentenceParser* parser = nullptr)
+      : spelling_(spelling), parser_(parser && parser->ready() ? parser : nullptr) {}
 
   nlohmann::json assess(const AssessmentRequest& request, const std::string& createdAt);
 
  private:
   SpellChecker& spelling_;
+  SentenceParser* parser_;
 };
 
 }  // namespace inkharbor::centre

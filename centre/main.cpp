@@ -9,6 +9,7 @@
 #include "assessor.h"
 #include "http_server.h"
 #include "options.h"
+#include "sentence_parser.h"
 #include "service.h"
 #include "spelling.h"
 
@@ -54,6 +55,14 @@ int main(int argc, char** argv) {
     std::fprintf(stderr, "inkharbor-practice-centre: a word list is missing:%s\n", paths.c_str());
     return 1;
   }
+  // The parser only sharpens the scores, so the centre serves without it and says so.
+  SentenceParser parser(o.grammarDictionary);
+  if (!parser.ready()) {
+    std::fprintf(stderr,
+                 "inkharbor-practice-centre: the link grammar dictionary %s cannot be loaded; "
+                 "scores are given without the parser's judgement of sentences\n",
+                 o.grammarDictionary.c_str());
+  }
   sigset_t signals;
   sigemptyset(&signals);
   sigaddset(&signals, SIGINT);
@@ -61,7 +70,7 @@ int main(int argc, char** argv) {
   pthread_sigmask(SIG_BLOCK, &signals, nullptr);
 
   AssessmentStore store(o.lifecycle, Clock::now);
-  Assessor assessor(spelling);
+  Assessor assessor(spelling, &parser);
   CentreService service(o.faults, store, assessor, [](const std::string& line) {
     std::printf("%s\n", line.c_str());
     std::fflush(stdout);

@@ -12,6 +12,9 @@ const char kUsage[] =
     "  --port N            listen on port N (default 8791)\n"
     "  --dictionary PATH   Hunspell dictionary without extension; repeat for more\n"
     "                      (default /usr/share/hunspell/en_GB and en_US)\n"
+    "  --grammar-dictionary NAME\n"
+    "                      link grammar dictionary, a language or a folder (default en);\n"
+    "                      without one, scores leave out the parser's judgement\n"
     "  --queued-ms N       time an assessment stays queued (default 800)\n"
     "  --running-ms N      time an assessment stays running (default 1500)\n"
     "\n"
@@ -58,6 +61,8 @@ Result<CentreOptions> parseOptions(const std::vector<std::string>& args) {
       if (!dictionaryGiven) options.dictionaries.clear();
       dictionaryGiven = true;
       options.dictionaries.push_back(args[++i]);
+    } else if (arg == "--grammar-dictionary" && i + 1 < args.size()) {
+      options.grammarDictionary = args[++i];
     } else if (arg == "--fail-with" && i + 1 < args.size()) {
       options.lifecycle.ending = Ending::FailWithCode;
       options.lifecycle.failureCode = args[++i];

@@ -19,6 +19,8 @@ struct CentreOptions {
   // The commonest words of both, which rank likely spelling corrections.
   std::vector<std::string> commonWords{"/usr/share/dict/british-english-small",
                                        "/usr/share/dict/american-english-small"};
+  // The link grammar parser's dictionary: a language name or a dictionary's folder.
+  std::string grammarDictionary = "en";
   LifecycleSettings lifecycle;
   Faults faults;
   bool silent = false;

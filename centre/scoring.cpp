@@ -26,6 +26,8 @@ constexpr double kTypicalPassives = 0.0;  // passive constructions per 100 words
 constexpr double kTypicalModals = 0.75;   // "would", "could", "might"… per 100 words
 constexpr double kTypicalAdverbs = 0.6;   // adverbs in -ly per 100 words
 constexpr double kTypicalVariety = 9.4;   // pairs of word classes over √(words)
+constexpr double kTypicalLinked = 0.40;   // share of sentences the grammar parser links fully
+constexpr double kTypicalLeftOut = 6.8;   // words it must leave out per 100
 
 // Each criterion's distance from the centre is stretched by this much, so that the half bands
 // keep apart texts that the measures keep apart.
@@ -70,6 +72,16 @@ double structuralVariety(const Features& f) {
   return static_cast<double>(f.classPairs) / std::sqrt(std::max(1.0, static_cast<double>(f.words)));
 }
 
+// How far the parser's linkage of the sentences stands from the typical, positive when better;
+// nought when the parser could not judge the text. A sentence the parser cannot link may hold a
+// wrong word form, a word that fits no slot or a broken boundary, so the term belongs to
+// accuracy, to lexical resource and to coherence alike, with the same weight in each.
+double linkageTerm(const Features& f) {
+  if (!f.linkage) return 0.0;
+  return (f.linkage->linkedShare - kTypicalLinked) -
+         0.066 * (f.linkage->leftOutPer100 - kTypicalLeftOut);
+}
+
 double runOnShare(const Features& f) {
   return static_cast<double>(f.runOns) / static_cast<double>(std::max<size_t>(f.sentences, 1));
 }
@@ -112,9 +124,10 @@ CriterionScore coherence(const Features& f) {
   c.key = "coherence_cohesion";
   c.name = Message::CoherenceCohesion;
   double linking = std::min<double>(6.0, static_cast<double>(f.linkingWords.size()));
-  double raw =
-      kCentre + 0.3 * (linking - kTypicalLinking) - 1.8 * (runOnShare(f) - kTypicalRunOns) -
-      2.8 * (f.lowerCaseStarts - kTypicalLowerStarts) - 0.5 * (slipRate(f) - kTypicalSlips);
+  double raw = kCentre + 0.3 * (linking - kTypicalLinking) -
+               1.8 * (runOnShare(f) - kTypicalRunOns) -
+               2.8 * (f.lowerCaseStarts - kTypicalLowerStarts) -
+               0.5 * (slipRate(f) - kTypicalSlips) + linkageTerm(f);
   raw += f.paragraphs >= 4 ? 0.5 : f.paragraphs == 3 ? 0.25 : f.paragraphs <= 1 ? -0.25 : 0.0;
   (linking >= 3 ? c.strengths : c.improvements)
       .push_back(linking >= 3 ? Message::StrengthLinking : Message::ImproveLinking);
@@ -133,7 +146,7 @@ CriterionScore lexical(const Features& f) {
   double raw =
       kCentre + 30.0 * (diversity - kTypicalDiversity) + 1.1 * (lexicalRange(f) - kTypicalRange) -
       2.7 * (spellingRate(f) - kTypicalSpelling) + 1.0 * (f.longWordShare - kTypicalLongWords) +
-      0.75 * (per100(f.adverbsInLy, f.words) - kTypicalAdverbs);
+      0.75 * (per100(f.adverbsInLy, f.words) - kTypicalAdverbs) + linkageTerm(f);
   bool varied = diversity >= kTypicalDiversity + 0.02;
   (varied ? c.strengths : c.improvements)
       .push_back(varied ? Message::StrengthVocabulary : Message::ImproveVocabulary);
@@ -152,7 +165,7 @@ CriterionScore grammar(const Features& f) {
                0.5 * (slipRate(f) - kTypicalSlips) + 1.0 * (f.longWordShare - kTypicalLongWords) +
                1.25 * (per100(f.passives, f.words) - kTypicalPassives) +
                0.65 * (per100(f.hedgingModals, f.words) - kTypicalModals) +
-               0.65 * (structuralVariety(f) - kTypicalVariety);
+               0.65 * (structuralVariety(f) - kTypicalVariety) + linkageTerm(f);
   double complex = f.complexPerSentence;
   raw += complex >= 0.3 ? 0.5 : complex == 0 ? -0.5 : 0.0;
   (complex >= 0.3 ? c.strengths : c.improvements)

@@ -4,7 +4,9 @@
 // length and relevance, coherence from linking, paragraphs, sentence boundaries and slips of
 // written form, lexical resource from the range and diversity of words, adverbs, longer words
 // and spelling, grammar from the rate of grammar errors and slips of written form and from the
-// range of structures (modals, passives, complex sentences, pairs of word classes).
+// range of structures (modals, passives, complex sentences, pairs of word classes). How well the
+// grammar parser links the sentences, when it could judge them, moves coherence, lexical
+// resource and grammar alike.
 
 #include <string>
 #include <vector>

@@ -1,11 +1,13 @@
 #pragma once
 // Measurable qualities of a text from which the criterion scores are derived.
 
+#include <optional>
 #include <string>
 #include <string_view>
 #include <vector>
 
 #include "issue.h"
+#include "linked_sentences.h"
 #include "text_analysis.h"
 
 namespace inkharbor::centre {
@@ -32,6 +34,9 @@ struct Features {
   size_t hedgingModals = 0;  // "would", "could", "might" and the like
   size_t adverbsInLy = 0;    // words of five letters or more ending in -ly
   size_t classPairs = 0;     // distinct pairs of neighbouring word classes
+  // How well the grammar parser links the sentences (linked_sentences.h); nullopt when there
+  // is no parser or no sentence it could judge.
+  std::optional<Linkage> linkage;
 };
 
 Features measure(const Analysis& analysis, std::string_view prompt, int minimumWords,

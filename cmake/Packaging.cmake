@@ -46,10 +46,11 @@ set(CPACK_DEBIAN_PACKAGE_SECTION education)
 set(CPACK_DEBIAN_PACKAGE_PRIORITY optional)
 set(CPACK_DEBIAN_PACKAGE_SHLIBDEPS ON)
 # The practice centre checks spelling against the British and American English Hunspell
-# dictionaries and ranks its corrections with the small word lists of both; the app itself runs
-# without them, so they are recommended rather than required.
+# dictionaries, ranks its corrections with the small word lists of both and judges sentences
+# with the link grammar parser's English dictionary; the app itself runs without them, so they
+# are recommended rather than required.
 set(CPACK_DEBIAN_PACKAGE_RECOMMENDS
-    "hunspell-en-gb, hunspell-en-us, wbritish-small, wamerican-small")
+    "hunspell-en-gb, hunspell-en-us, wbritish-small, wamerican-small, link-grammar-dictionaries-en")
 include(CPack)
 
 if(INKHARBOR_TESTS)

@@ -136,7 +136,12 @@ int main(int argc, char** argv) {
   }
   inkharbor::centre::CentreOptions defaults;
   inkharbor::centre::SpellChecker spelling(defaults.dictionaries, defaults.commonWords);
-  Assessor assessor(spelling);
+  inkharbor::centre::SentenceParser parser(defaults.grammarDictionary);
+  if (!parser.ready()) {
+    std::fprintf(stderr, "centre_bench: no link grammar dictionary (%s); scoring without it\n",
+                 defaults.grammarDictionary.c_str());
+  }
+  Assessor assessor(spelling, &parser);
 
   // The halves split on a group of ten, so no text mixes sentences of both.
   size_t sentences = jfleg->source.size();

@@ -17,10 +17,15 @@ class AssessmentTest : public ::testing::Test {
     return checker;
   }
 
+  static SentenceParser& parser() {
+    static SentenceParser english(CentreOptions{}.grammarDictionary);
+    return english;
+  }
+
   json assess(const std::string& text, std::string mode = "full",
               std::string exam = "ielts_academic", std::string task = "task2",
               Language language = Language::En) {
-    Assessor assessor(spelling());
+    Assessor assessor(spelling(), &parser());
     return assessor.assess({mode, exam, task, testing::kExamplePrompt, text, language},
                            "2026-01-01T00:00:00.000Z");
   }
@@ -231,6 +236,19 @@ TEST_F(AssessmentTest, ScoresFollowTheWriting) {
   EXPECT_GE(a - b, 1.0) << a << " against " << b << ": slips must cost clearly";
   EXPECT_GT(b, c);
   EXPECT_GE(slips["issues"].size(), 14u) << slips["issues"].dump(2);
+}
+
+TEST_F(AssessmentTest, TheGrammarParserInformsTheScoresButNeverTheCorrections) {
+  std::string text = essayWithSlips();
+  AssessmentRequest request{"full", "ielts_academic", "task2", testing::kExamplePrompt, text};
+  SentenceParser missing("/nonexistent/link-grammar/dictionary");
+  Assessor plain(spelling()), parsing(spelling(), &parser()), unready(spelling(), &missing);
+  json withoutParser = plain.assess(request, "2026-01-01T00:00:00.000Z");
+  json withParser = parsing.assess(request, "2026-01-01T00:00:00.000Z");
+  EXPECT_EQ(withParser["issues"], withoutParser["issues"]);
+  EXPECT_EQ(withParser["rewrites"], withoutParser["rewrites"]);
+  EXPECT_EQ(unready.assess(request, "2026-01-01T00:00:00.000Z"), withoutParser)
+      << "a centre without the dictionary scores as if there were no parser";
 }
 
 TEST_F(AssessmentTest, TheSameRequestGivesTheSameResult) {

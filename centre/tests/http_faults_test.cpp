@@ -95,23 +95,36 @@ std::string submission(const std::string& ref) {
 
 const char kCollection[] = "/api/v1/public/apps/writer/assessments/";
 
-TEST(CentreOverHttp, WalksAnAssessmentToItsResult) {
-  RunningCentre centre({"--queued-ms", "50", "--running-ms", "50"});
+// Submits the example essay and reads the assessment once it should be done.
+json finishedAssessment(const RunningCentre& centre) {
   httplib::Client client = centre.client();
   httplib::Headers headers{{"Idempotency-Key", "k1"}};
   auto created = client.Post(kCollection, headers, submission("k1"), "application/json");
-  ASSERT_TRUE(created) << httplib::to_string(created.error());
-  EXPECT_EQ(created->status, 202);
+  if (!created || created->status != 202) return nullptr;
   std::string id = json::parse(created->body)["data"]["id"];
   std::this_thread::sleep_for(150ms);
   auto done = client.Get(std::string(kCollection) + id + "/");
-  ASSERT_TRUE(done);
-  json data = json::parse(done->body)["data"];
+  return done ? json::parse(done->body)["data"] : json(nullptr);
+}
+
+TEST(CentreOverHttp, WalksAnAssessmentToItsResult) {
+  RunningCentre centre({"--queued-ms", "50", "--running-ms", "50"});
+  json data = finishedAssessment(centre);
+  ASSERT_TRUE(data.is_object()) << data;
   EXPECT_EQ(data["status"], "done");
   EXPECT_EQ(data["result"]["overall"]["scale"], "cefr");
-  auto history = client.Get(std::string(kCollection) + "?limit=5");
+  auto history = centre.client().Get(std::string(kCollection) + "?limit=5");
   ASSERT_TRUE(history);
   EXPECT_EQ(json::parse(history->body)["data"].size(), 1u);
+}
+
+TEST(CentreOverHttp, AssessesWithoutTheGrammarDictionary) {
+  RunningCentre centre({"--queued-ms", "50", "--running-ms", "50", "--grammar-dictionary",
+                        "/nonexistent/link-grammar/dictionary"});
+  json data = finishedAssessment(centre);
+  ASSERT_TRUE(data.is_object()) << data;
+  EXPECT_EQ(data["status"], "done");
+  EXPECT_EQ(data["result"]["overall"]["scale"], "cefr");
 }
 
 TEST(CentreOverHttp, RejectFirstAnswers503BeforeAccepting) {

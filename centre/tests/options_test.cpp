@@ -29,6 +29,14 @@ TEST(CentreOptions, GivenDictionariesReplaceTheDefaultPair) {
   EXPECT_EQ(options.value().dictionaries, (std::vector<std::string>{"/a/en", "/b/en"}));
 }
 
+TEST(CentreOptions, ReadsTheGrammarDictionary) {
+  EXPECT_EQ(parseOptions({}).value().grammarDictionary, "en");
+  Result<CentreOptions> options = parseOptions({"--grammar-dictionary", "/opt/lg/en"});
+  ASSERT_TRUE(options);
+  EXPECT_EQ(options.value().grammarDictionary, "/opt/lg/en");
+  EXPECT_FALSE(parseOptions({"--grammar-dictionary"}));
+}
+
 TEST(CentreOptions, RefusesUnknownOptionsAndBadNumbers) {
   EXPECT_FALSE(parseOptions({"--bogus"}));
   EXPECT_FALSE(parseOptions({"--port", "70000"}));
