@@ -23,6 +23,8 @@ export async function injectAxe(session) {
  * says about it.
  */
 export async function axeViolations(session) {
+  // A splash still fading out is on its way off the page, not part of the screen being checked.
+  await session.waitFor(`return !document.getElementById('splash')`, { timeout: 30000 });
   await injectAxe(session);
   const answer = await session.executeAsync(`
     const results = await window.axe.run(document, { resultTypes: ['violations'] });

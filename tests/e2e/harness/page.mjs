@@ -36,11 +36,16 @@ export function skipSplash(session) {
   );
 }
 
-/** The shell is drawn and the splash has gone; a splash still showing is skipped first. */
+/**
+ * The shell is drawn and the splash has handed the window over; a splash still showing is
+ * skipped first. The splash may still be fading out, but it takes no pointer or key by then.
+ */
 export async function shellReady(session) {
   await skipSplash(session);
   return session.waitFor(
-    `return document.querySelector('.sidebar') && !document.getElementById('splash') && !document.documentElement.classList.contains('splashing')`,
+    `const splash = document.getElementById('splash');
+     return document.querySelector('.sidebar') && (!splash || splash.classList.contains('out')) &&
+       !document.documentElement.classList.contains('splashing')`,
     { timeout: 30000 },
   );
 }
