@@ -456,13 +456,20 @@ describe('writing in the editor', () => {
       const second = document.querySelectorAll('.editor-surface > p')[1];
       second.closest('.editor-surface').focus();
       getSelection().collapse(second.firstChild, 0);
-      window.__before = CSS.highlights.get('ih-grammar');
+      // Both moments are taken on the page's clock, so that a slow round trip to the driver on
+      // a loaded machine does not count against the page.
+      const before = CSS.highlights.get('ih-grammar');
+      document.addEventListener('input', () => (window.__lastInputAt = performance.now()));
+      const watch = () => {
+        if (CSS.highlights.get('ih-grammar') !== before) window.__marksMovedAt = performance.now();
+        else requestAnimationFrame(watch);
+      };
+      requestAnimationFrame(watch);
       return null`,
     );
     await typeText(session, 'Since May ');
-    const typedAt = Date.now();
-    await session.waitFor(`return CSS.highlights.get('ih-grammar') !== __before`, { interval: 10 });
-    const moved = Date.now() - typedAt;
+    await session.waitFor(`return window.__marksMovedAt`);
+    const moved = Math.round(await run(session, `return __marksMovedAt - __lastInputAt`));
     assert.ok(moved < 600, `the marks moved ${moved} ms after the last key`);
     await marksBecome([
       ['ih-grammar', ['I has worked']],

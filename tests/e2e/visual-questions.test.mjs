@@ -86,8 +86,13 @@ function figureContrast(session, scope) {
 }
 
 // The editor has no sidebar and so no theme button: the theme is set where the button sets it.
+// Buttons ease into the new theme's colours, so the colours are read once every transition is
+// over; a loaded machine may take longer than the transition's own time to finish it.
 async function setTheme(session, theme) {
   await run(session, `document.documentElement.dataset.theme = '${theme}'; return null`);
+  await session.waitFor(
+    `return document.getAnimations().every((animation) => !(animation instanceof CSSTransition))`,
+  );
 }
 
 /** Leaves the editor for the home screen, where the sidebar is. */
