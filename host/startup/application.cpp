@@ -26,9 +26,11 @@ struct Application {
   Dispatcher dispatcher;
   WorkerPool pool{4};
   std::unique_ptr<HostWindow> window;
-  // Documents handed over before the page finished loading, when nothing listens for them yet.
+  // Documents handed over that the page has not taken yet: it was still loading, or its
+  // listener was not there when they were offered.
   bool pageLoaded = false;
   std::vector<std::string> handedOver;
+  bool retryScheduled = false;
 };
 
 PostToMain postToMainLoop() {
@@ -58,23 +60,68 @@ std::chrono::milliseconds showFallback(const CommandLine& commandLine) {
   return std::chrono::milliseconds(std::strtol(configured, nullptr, 10));
 }
 
-void dispatchOpenDocument(WebKitWebView* view, const std::string& path) {
+void dispatchWaiting(Application* app);
+
+// How long a document the page did not take waits before it is offered again.
+constexpr guint kRetryMilliseconds = 250;
+
+struct Offer {
+  Application* app;
+  std::string path;
+};
+
+// The page takes a handed-over document by cancelling the event; one it did not take (its
+// scripts have not run yet, or a new page is loading) goes back to wait for the next offer.
+void onOffered(GObject* view, GAsyncResult* result, gpointer data) {
+  std::unique_ptr<Offer> offer(static_cast<Offer*>(data));
+  GError* error = nullptr;
+  JSCValue* value =
+      webkit_web_view_evaluate_javascript_finish(WEBKIT_WEB_VIEW(view), result, &error);
+  bool taken = value && jsc_value_is_boolean(value) && !jsc_value_to_boolean(value);
+  if (value) g_object_unref(value);
+  g_clear_error(&error);
+  if (taken) return;
+  Application* app = offer->app;
+  app->handedOver.push_back(std::move(offer->path));
+  if (app->retryScheduled) return;
+  app->retryScheduled = true;
+  g_timeout_add(
+      kRetryMilliseconds,
+      [](gpointer data) -> gboolean {
+        auto* app = static_cast<Application*>(data);
+        app->retryScheduled = false;
+        dispatchWaiting(app);
+        return G_SOURCE_REMOVE;
+      },
+      app);
+}
+
+void offerDocument(Application* app, WebKitWebView* view, std::string path) {
   std::string detail = nlohmann::json(toValidUtf8(path)).dump();
-  std::string script =
-      "window.dispatchEvent(new CustomEvent('inkharbor:open-document', {detail: " + detail + "}))";
-  webkit_web_view_evaluate_javascript(view, script.c_str(), -1, nullptr, nullptr, nullptr, nullptr,
-                                      nullptr);
+  // dispatchEvent answers false when a listener cancelled the event, that is, took the path.
+  std::string event =
+      "new CustomEvent('inkharbor:open-document', {detail: " + detail + ", cancelable: true})";
+  std::string script = "window.dispatchEvent(" + event + ")";
+  webkit_web_view_evaluate_javascript(view, script.c_str(), -1, nullptr, nullptr, nullptr,
+                                      onOffered, new Offer{app, std::move(path)});
+}
+
+// Offers the page every waiting document, once it has loaded; until then they stay here.
+void dispatchWaiting(Application* app) {
+  WebKitWebView* view = app->window ? app->window->view() : nullptr;
+  if (!view || !app->pageLoaded) return;
+  std::vector<std::string> waiting = std::move(app->handedOver);
+  app->handedOver.clear();
+  for (std::string& path : waiting) offerDocument(app, view, std::move(path));
 }
 
 // The page listens for handed-over documents from the moment its scripts have run, which is
 // before its load finishes; a document handed over earlier waits here until then.
-void onLoadChanged(WebKitWebView* view, WebKitLoadEvent event, Application* app) {
+void onLoadChanged(WebKitWebView*, WebKitLoadEvent event, Application* app) {
   if (event == WEBKIT_LOAD_STARTED) app->pageLoaded = false;
   if (event != WEBKIT_LOAD_FINISHED) return;
   app->pageLoaded = true;
-  std::vector<std::string> waiting = std::move(app->handedOver);
-  app->handedOver.clear();
-  for (const std::string& path : waiting) dispatchOpenDocument(view, path);
+  dispatchWaiting(app);
 }
 
 void activate(GtkApplication* gtkApp, Application* app) {
@@ -99,12 +146,8 @@ void activate(GtkApplication* gtkApp, Application* app) {
 void openHandedOver(GtkApplication* gtkApp, Application* app, const std::string& path) {
   if (!app->window) activate(gtkApp, app);
   app->window->present();
-  if (!app->window->view()) return;
-  if (app->pageLoaded) {
-    dispatchOpenDocument(app->window->view(), path);
-  } else {
-    app->handedOver.push_back(path);
-  }
+  app->handedOver.push_back(path);
+  dispatchWaiting(app);
 }
 
 // Ordinary starts share one instance per data directory. Automation runs are exempt: tests

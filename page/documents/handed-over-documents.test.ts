@@ -8,8 +8,9 @@ let catalog: CatalogState;
 const open = vi.fn(async (_path: string) => {});
 let stop = () => {};
 
+/** Hands over the detail as the host does; answers whether the page left the event untaken. */
 const handOver = (detail: unknown) =>
-  window.dispatchEvent(new CustomEvent(OPEN_DOCUMENT_EVENT, { detail }));
+  window.dispatchEvent(new CustomEvent(OPEN_DOCUMENT_EVENT, { detail, cancelable: true }));
 const settled = () => new Promise((resolve) => setTimeout(resolve, 0));
 
 beforeAll(async () => {
@@ -31,7 +32,7 @@ afterEach(() => {
 describe('documents handed over by a later start', () => {
   it('opens the path the host hands over', async () => {
     libraryLoaded.set(true);
-    handOver('/home/a/My essay.writer');
+    expect(handOver('/home/a/My essay.writer')).toBe(false);
     await settled();
     expect(open).toHaveBeenCalledWith('/home/a/My essay.writer');
   });
@@ -39,7 +40,7 @@ describe('documents handed over by a later start', () => {
   it.each([[null], [''], [42], [{ path: '/x.writer' }]])(
     'ignores the detail %j',
     async (detail) => {
-      handOver(detail);
+      expect(handOver(detail)).toBe(true);
       await settled();
       expect(open).not.toHaveBeenCalled();
     },
@@ -48,7 +49,7 @@ describe('documents handed over by a later start', () => {
   it('waits until the library and a catalog are loaded', async () => {
     libraryLoaded.set(false);
     catalogStore.set(null);
-    handOver('/home/a/early.writer');
+    expect(handOver('/home/a/early.writer')).toBe(false);
     await settled();
     libraryLoaded.set(true);
     await settled();
@@ -56,5 +57,10 @@ describe('documents handed over by a later start', () => {
     catalogStore.set(catalog);
     await settled();
     expect(open).toHaveBeenCalledWith('/home/a/early.writer');
+  });
+
+  it('leaves the event untaken once it has stopped listening', () => {
+    stop();
+    expect(handOver('/home/a/later.writer')).toBe(true);
   });
 });

@@ -30,7 +30,8 @@ export function whenPageReady(): Promise<void> {
  * Opens every document the host hands over: a later start of the app on the same data
  * directory, such as a file manager opening a manuscript, passes its path here instead of
  * opening a second window. The event's detail is checked, since anything in the page could
- * dispatch it. Answers how to stop listening.
+ * dispatch it. A path taken cancels the event: the host offers it again until some page has
+ * taken it, so none is lost while the page is still loading. Answers how to stop listening.
  */
 export function listenForHandedOverDocuments(
   open: (path: string) => Promise<void>,
@@ -39,6 +40,7 @@ export function listenForHandedOverDocuments(
   const onOpen = (event: Event) => {
     const path = (event as CustomEvent<unknown>).detail;
     if (typeof path !== 'string' || path === '') return;
+    event.preventDefault();
     void whenPageReady().then(() => open(path));
   };
   target.addEventListener(OPEN_DOCUMENT_EVENT, onOpen);

@@ -550,11 +550,25 @@ describe('two starts at once, each with a .writer file', () => {
     const secondFile = join(world.documents, 'Second.writer');
     writeFileSync(firstFile, manuscriptOf(essay({ id: 'a', title: 'First', assessments: [] })));
     writeFileSync(secondFile, manuscriptOf(essay({ id: 'b', title: 'Second', assessments: [] })));
-    first = spawn(executablePath, [firstFile], { env, stdio: 'ignore' });
+    const started = Date.now();
+    // What the first start writes to stderr goes into a failure, which has been seen only
+    // rarely, on a busy machine.
+    let firstErrors = '';
+    first = spawn(executablePath, [firstFile], { env, stdio: ['ignore', 'ignore', 'pipe'] });
+    first.stderr.on('data', (chunk) => (firstErrors = (firstErrors + chunk).slice(-2000)));
     await sleep(300);
     const second = spawn(executablePath, [secondFile], { env, stdio: 'ignore' });
     assert.equal(await exitOf(second), 0, 'the second start ends at once');
-    const library = await libraryWhen(world.dataDir, (l) => l.documents.length === 2, 20000);
+    const handedOverAfter = Date.now() - started;
+    const library = await libraryWhen(world.dataDir, (l) => l.documents.length === 2, 20000).catch(
+      (error) => {
+        const state = first.exitCode === null ? 'still runs' : `ended with ${first.exitCode}`;
+        throw new Error(
+          `${error.message}; the second start ended ${handedOverAfter} ms after the first ` +
+            `began; the first ${state}; its stderr: ${firstErrors || '(nothing)'}`,
+        );
+      },
+    );
     assert.deepEqual(library.documents.map((d) => d.filePath).sort(), [firstFile, secondFile]);
     assert.equal(visibleWindows().length, 1);
   });
