@@ -26,7 +26,7 @@ export async function until(check, timeout = 5000) {
  * the splash gets the key, so a test in the middle of its work never sees a stray one. The
  * splash's own tests start the app without this.
  */
-export function skipSplash(session) {
+function skipSplash(session) {
   return session.waitFor(
     `if (!document.getElementById('root')) return false;
      if (document.documentElement.classList.contains('splashing'))
